@@ -1,0 +1,21 @@
+// Every text that the program sets or formats at run time. The sources are UTF-8; the build
+// stores these literals as Shift-JIS (code page 932) for the platform's ANSI calls.
+#pragma once
+
+// Window titles
+inline constexpr char TITLE_MAIN[] = "ムニムニ！（ほるろ）";
+inline constexpr char TITLE_QUIZ_EASY[] = "ムニムニ！（ほるろ）  ---クイズモード（やさしい）---";
+inline constexpr char TITLE_QUIZ_NORMAL[] = "ムニムニ！（ほるろ）  ---クイズモード（ふつう）---";
+inline constexpr char TITLE_DATE_FORMAT[] = "きょうは %dねん %dがつ %dにち です";
+
+// The readout while a question is open
+inline constexpr char READOUT_BLANK[] = " ";
+
+// Message boxes
+inline constexpr char TIMER_FAILURE_TEXT[] = "タイマーが設定できません！";
+inline constexpr char TIMER_FAILURE_CAPTION[] = "クロックエラー";
+inline constexpr char QUIT_QUESTION_TEXT[] = "ほんとうに、おわりにしますか？";
+inline constexpr char QUIT_QUESTION_CAPTION[] = "かくにん";
+
+// The menu item of the family's sibling program
+inline constexpr char SIBLING_MENU_TEXT[] = "ムニムニ！（ぬらり）";

@@ -1,0 +1,51 @@
+// Placement of the main window's controls and the sizes of its two fonts, computed from the
+// client size alone so that the window code only has to apply them. Sizes are in pixels; all
+// divisions are 32-bit integer divisions that truncate, with products formed first.
+//
+// Tiny windows: no minimum size is enforced, and for very small client areas some formulas
+// give negative sizes (the dial is half - 4 wide, negative below a width of 8). Every placed
+// width and height is therefore clamped to 0, which simply hides the control, and every font
+// height and width is at least 1, since 0 would ask for the default-size font, larger than the
+// control it is meant for. A negative W or H counts as 0. For ordinary sizes the results are
+// exactly the formulas' values.
+#pragma once
+
+struct ControlPlace {
+    int id;
+    int x, y, width, height;
+};
+
+const int LAYOUT_MAX_PLACES = 40;
+
+// Controls in the order they are to be moved.
+struct WindowLayout {
+    int count;
+    ControlPlace places[LAYOUT_MAX_PLACES];
+};
+
+// Dial on the left half, the button panel on the right: 38 controls.
+void ComputeNormalLayout(int W, int H, WindowLayout* out);
+
+// Talking clock: only the dial frame, the dial and the readout are placed; the hidden panel
+// keeps its old places.
+void ComputeTalkingLayout(int W, int H, WindowLayout* out);
+
+// The entry for control id, or null when the layout does not place it.
+const ControlPlace* FindPlace(const WindowLayout* layout, int id);
+
+// A font cell: height and width of the character, both at least 1.
+struct FontSize {
+    int height, width;
+};
+
+// Label font of the normal arrangement, from the client size of the minute-up button:
+// 8h / 10 high, 8w / 22 wide.
+FontSize NormalLabelFont(int buttonWidth, int buttonHeight);
+
+// Label font of the talking clock, from the dial's client size: s = the smaller side,
+// L = (s / 7) * 8, L / 10 high, L / 22 wide.
+FontSize TalkingLabelFont(int dialWidth, int dialHeight);
+
+// Readout font from the readout's client size: 8h / 10 high; w / 8 wide for the talking
+// clock, w / 6 wide in the normal arrangement.
+FontSize ReadoutFont(int readoutWidth, int readoutHeight, bool talking);

@@ -1,0 +1,86 @@
+#include "input/drag_rules.h"
+
+namespace {
+
+const int DESIGN_UNITS = 480; // side of the dial's square design space
+
+// The dial's own mapping from design units to client pixels: the largest centred square,
+// the product formed first and the division truncating.
+PixelPoint DesignToClient(int x, int y, int w, int h) {
+    int side = w < h ? w : h;
+    int xOff = (w - side) / 2;
+    int yOff = (h - side) / 2;
+    return PixelPoint{xOff + x * side / DESIGN_UNITS, yOff + y * side / DESIGN_UNITS};
+}
+
+int Min(int a, int b) {
+    return a < b ? a : b;
+}
+int Max(int a, int b) {
+    return a > b ? a : b;
+}
+int Abs(int a) {
+    return a < 0 ? -a : a;
+}
+
+int OnAxis(PixelPoint p, DragAxis axis) {
+    return axis == DRAG_AXIS_X ? p.x : p.y;
+}
+
+// Strictly beyond target, seen from origin. A target on the origin's pixel counts as
+// lying behind it, so the pointer has to go below or left of it.
+bool Beyond(int origin, int target, int pointer) {
+    int d = target - origin;
+    int q = pointer - origin;
+    return d > 0 ? q > d : q < d;
+}
+
+} // namespace
+
+PixelPoint TickPoint(int k, int w, int h, const int tipX[360], const int tipY[360], int screenLeft,
+                     int screenTop) {
+    PixelPoint p = DesignToClient(tipX[6 * k], tipY[6 * k], w, h);
+    return PixelPoint{screenLeft + p.x, screenTop + p.y};
+}
+
+DragPoints DragPointsFor(int minute, int w, int h, const int tipX[360], const int tipY[360],
+                         int screenLeft, int screenTop) {
+    int before = minute - 1;
+    if (before < 0)
+        before = 59;
+    int after = minute + 1;
+    if (after > 59)
+        after = 0;
+    DragPoints points;
+    points.current = TickPoint(minute, w, h, tipX, tipY, screenLeft, screenTop);
+    points.previous = TickPoint(before, w, h, tipX, tipY, screenLeft, screenTop);
+    points.next = TickPoint(after, w, h, tipX, tipY, screenLeft, screenTop);
+    return points;
+}
+
+ClipBox ConfinementBox(const DragPoints& points) {
+    const PixelPoint& a = points.previous;
+    const PixelPoint& b = points.next;
+    return ClipBox{Min(a.x, b.x) - DRAG_CLIP_MARGIN, Min(a.y, b.y) - DRAG_CLIP_MARGIN,
+                   Max(a.x, b.x) + DRAG_CLIP_MARGIN, Max(a.y, b.y) + DRAG_CLIP_MARGIN};
+}
+
+DragAxis DragAxisFor(const DragPoints& points) {
+    int dx = points.next.x - points.current.x;
+    int dy = points.next.y - points.current.y;
+    return Abs(dy) < Abs(dx) ? DRAG_AXIS_X : DRAG_AXIS_Y;
+}
+
+bool PassesNextTick(const DragPoints& points, DragAxis axis, PixelPoint pointer) {
+    return Beyond(OnAxis(points.current, axis), OnAxis(points.next, axis), OnAxis(pointer, axis));
+}
+
+bool PassesPreviousTick(const DragPoints& points, DragAxis axis, PixelPoint pointer) {
+    return Beyond(OnAxis(points.current, axis), OnAxis(points.previous, axis),
+                  OnAxis(pointer, axis));
+}
+
+PixelPoint PointerFromMessageParam(long param) {
+    unsigned long bits = static_cast<unsigned long>(param);
+    return PixelPoint{static_cast<short>(bits & 0xFFFF), static_cast<short>((bits >> 16) & 0xFFFF)};
+}

@@ -1,0 +1,240 @@
+#include "tests/e2e/harness.h"
+
+#include <doctest/doctest.h>
+
+#include "clock/random.h"
+
+std::vector<PlayedClip> playedClips;
+SYSTEMTIME fakeNow;
+bool failTimers = false;
+bool quitPosted = false;
+int quitCode = -1;
+
+static void WINAPI FakeGetLocalTime(LPSYSTEMTIME now) {
+    *now = fakeNow;
+}
+
+static UINT_PTR WINAPI MaybeFailingSetTimer(HWND window, UINT_PTR id, UINT ms, TIMERPROC proc) {
+    return failTimers ? 0 : SetTimer(window, id, ms, proc);
+}
+
+static BOOL WINAPI RecordClip(LPCSTR name, HMODULE, DWORD flags) {
+    playedClips.push_back({static_cast<int>(reinterpret_cast<UINT_PTR>(name)), flags});
+    return TRUE;
+}
+
+void SetFakeNow(int year, int month, int day, int hour, int minute, int second, int millisecond) {
+    fakeNow = {};
+    fakeNow.wYear = static_cast<WORD>(year);
+    fakeNow.wMonth = static_cast<WORD>(month);
+    fakeNow.wDay = static_cast<WORD>(day);
+    fakeNow.wHour = static_cast<WORD>(hour);
+    fakeNow.wMinute = static_cast<WORD>(minute);
+    fakeNow.wSecond = static_cast<WORD>(second);
+    fakeNow.wMilliseconds = static_cast<WORD>(millisecond);
+}
+
+void ResetProgram() {
+    static bool registered = false;
+    HINSTANCE instance = GetModuleHandleA(NULL);
+    if (!registered) {
+        RegisterWindowClasses(instance);
+        registered = true;
+    }
+    app = AppState{};
+    app.appInstance = instance;
+    randomState = InitialRandomState();
+    platform.getLocalTime = FakeGetLocalTime;
+    platform.setTimer = MaybeFailingSetTimer;
+    platform.playSound = RecordClip;
+    SetFakeNow(2026, 12, 6, 13, 45, 10, 500);
+    failTimers = false;
+    quitPosted = false;
+    quitCode = -1;
+    playedClips.clear();
+}
+
+HWND CreateFreshMainWindow() {
+    ResetProgram();
+    HWND window = CreateMainWindow(app.appInstance);
+    REQUIRE(window != NULL);
+    return window;
+}
+
+HWND OpenMainWindow() {
+    HWND window = CreateFreshMainWindow();
+    ShowWindow(window, SW_SHOWNORMAL);
+    UpdateWindow(window);
+    bool started = PumpUntil([] { return app.startupDone != 0; }, 3000);
+    REQUIRE_MESSAGE(started, "the first tick of timer 1 never came");
+    playedClips.clear(); // the start-up clip is checked by its own test
+    return window;
+}
+
+void DiscardMainWindow() {
+    if (app.mainWindow && IsWindow(app.mainWindow))
+        DestroyWindow(app.mainWindow);
+    Pump(0);
+    app.mainWindow = NULL;
+    app.dialWindow = NULL;
+}
+
+int CloseMainWindow() {
+    quitPosted = false;
+    SendMessageA(app.mainWindow, WM_SYSCOMMAND, SC_CLOSE, 0);
+    PumpUntil([] { return quitPosted; }, 2000);
+    int code = quitPosted ? quitCode : -1;
+    DiscardMainWindow();
+    return code;
+}
+
+static void PumpOnce() {
+    MSG message;
+    while (PeekMessageA(&message, NULL, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            quitPosted = true;
+            quitCode = static_cast<int>(message.wParam);
+            continue;
+        }
+        if (app.mainWindow && IsDialogMessageA(app.mainWindow, &message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+void Pump(DWORD milliseconds) {
+    DWORD start = GetTickCount();
+    do {
+        PumpOnce();
+        DWORD left = milliseconds - (GetTickCount() - start);
+        if (GetTickCount() - start >= milliseconds)
+            break;
+        MsgWaitForMultipleObjects(0, NULL, FALSE, left < 20 ? left : 20, QS_ALLINPUT);
+    } while (true);
+}
+
+bool PumpUntil(bool (*done)(), DWORD milliseconds) {
+    DWORD start = GetTickCount();
+    for (;;) {
+        PumpOnce();
+        if (done())
+            return true;
+        if (GetTickCount() - start >= milliseconds)
+            return false;
+        MsgWaitForMultipleObjects(0, NULL, FALSE, 10, QS_ALLINPUT);
+    }
+}
+
+void Command(int id) {
+    SendMessageA(app.mainWindow, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
+}
+
+std::string Utf8(const wchar_t* text) {
+    char buffer[1024];
+    int length = WideCharToMultiByte(CP_UTF8, 0, text, -1, buffer, sizeof buffer, NULL, NULL);
+    return length > 0 ? std::string(buffer, length - 1) : std::string();
+}
+
+std::string TextOf(HWND window) {
+    wchar_t text[512] = {};
+    GetWindowTextW(window, text, 512);
+    return Utf8(text);
+}
+
+std::string ReadoutText() {
+    return TextOf(GetDlgItem(app.mainWindow, 203));
+}
+
+std::string TitleText() {
+    return TextOf(app.mainWindow);
+}
+
+RECT WindowRect(HWND window) {
+    RECT rect;
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
+RECT ClientRectIn(HWND control) {
+    RECT rect;
+    GetWindowRect(control, &rect);
+    MapWindowPoints(NULL, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+std::string SettingsPath() {
+    char path[MAX_PATH];
+    GetWindowsDirectoryA(path, MAX_PATH);
+    return std::string(path) + "\\nur.ini";
+}
+
+void DeleteSettingsFile() {
+    WritePrivateProfileStringA(NULL, NULL, NULL, "nur.ini"); // flush the profile cache
+    DeleteFileA(SettingsPath().c_str());
+}
+
+std::string ReadSetting(const char* section, const char* key) {
+    char value[512];
+    GetPrivateProfileStringA(section, key, "<missing>", value, sizeof value, "nur.ini");
+    return value;
+}
+
+// The answering thread looks for a dialog box of the main thread and presses a button on it.
+static HANDLE answerThread;
+static DWORD programThread;
+static int answerButton;
+static BoxAnswer boxAnswer;
+
+static BOOL CALLBACK FindBox(HWND window, LPARAM found) {
+    char className[32];
+    GetClassNameA(window, className, sizeof className);
+    if (lstrcmpA(className, "#32770") == 0 && IsWindowVisible(window)) {
+        *reinterpret_cast<HWND*>(found) = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+static BOOL CALLBACK ReadBoxText(HWND child, LPARAM) {
+    char className[32];
+    GetClassNameA(child, className, sizeof className);
+    if (lstrcmpiA(className, "Static") == 0 && GetWindowTextLengthW(child) > 0)
+        boxAnswer.text = TextOf(child);
+    return TRUE;
+}
+
+static DWORD WINAPI AnswerBox(void*) {
+    for (int tries = 0; tries < 500; ++tries) {
+        HWND box = NULL;
+        EnumThreadWindows(programThread, FindBox, reinterpret_cast<LPARAM>(&box));
+        if (box) {
+            Sleep(50); // let the box finish showing
+            boxAnswer.seen = true;
+            boxAnswer.caption = TextOf(box);
+            EnumChildWindows(box, ReadBoxText, 0);
+            HWND owner = GetWindow(box, GW_OWNER);
+            boxAnswer.ownerVisible = owner && IsWindowVisible(owner);
+            PostMessageA(box, WM_COMMAND, MAKEWPARAM(answerButton, BN_CLICKED), 0);
+            return 0;
+        }
+        Sleep(10);
+    }
+    return 0;
+}
+
+void AnswerNextBox(int button) {
+    boxAnswer = BoxAnswer{};
+    answerButton = button;
+    programThread = GetCurrentThreadId();
+    answerThread = CreateThread(NULL, 0, AnswerBox, NULL, 0, NULL);
+}
+
+BoxAnswer TakeBoxAnswer() {
+    if (answerThread) {
+        WaitForSingleObject(answerThread, 10000);
+        CloseHandle(answerThread);
+        answerThread = NULL;
+    }
+    return boxAnswer;
+}

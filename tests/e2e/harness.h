@@ -1,0 +1,62 @@
+// Drives the real main window of the program inside this test process: the same window classes,
+// templates and procedures as horlo.exe, with messages in and window texts, titles, rectangles,
+// pixels, the settings file and the clips played out.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+
+// What the clip seam saw: the resource id and the flags handed to the platform.
+struct PlayedClip {
+    int id;
+    DWORD flags;
+};
+extern std::vector<PlayedClip> playedClips;
+
+// The local time the program reads while a test runs.
+extern SYSTEMTIME fakeNow;
+void SetFakeNow(int year, int month, int day, int hour, int minute, int second, int millisecond);
+
+// While set, every setting of timer 1 fails.
+extern bool failTimers;
+
+// Fresh program state (seams installed, local time 2026-12-06 13:45:10.500), no window yet.
+void ResetProgram();
+// Fresh program state, the main window created, shown and through its first tick.
+HWND OpenMainWindow();
+// Only created: the first tick has not run yet.
+HWND CreateFreshMainWindow();
+// The close box, then the window destroyed; returns the exit code the close handler posted.
+int CloseMainWindow();
+// Destroys whatever main window is left without closing it (after the program closed itself).
+void DiscardMainWindow();
+
+// Runs the program's message loop for a while (as its own loop does, with the dialog manager).
+void Pump(DWORD milliseconds);
+bool PumpUntil(bool (*done)(), DWORD milliseconds);
+extern bool quitPosted;
+extern int quitCode;
+
+void Command(int id);
+std::string Utf8(const wchar_t* text);
+std::string TextOf(HWND window); // UTF-8, read through the wide call
+std::string ReadoutText();
+std::string TitleText();
+RECT WindowRect(HWND window);
+RECT ClientRectIn(HWND control); // control's rectangle in its parent's client coordinates
+
+// The settings file of the test prefix (C:\windows\nur.ini).
+std::string SettingsPath();
+void DeleteSettingsFile();
+std::string ReadSetting(const char* section, const char* key); // "<missing>" when absent
+
+// Answers the next message box of this process from another thread, with the given button.
+struct BoxAnswer {
+    std::string caption, text;
+    bool ownerVisible = false;
+    bool seen = false;
+};
+void AnswerNextBox(int button);
+BoxAnswer TakeBoxAnswer(); // waits for the answering thread

@@ -1,0 +1,185 @@
+// Start-up, the deferred first tick, closing and the timer that cannot be set.
+#include <doctest/doctest.h>
+
+#include "res/resource.h"
+#include "tests/e2e/harness.h"
+
+#include <mmsystem.h>
+
+TEST_CASE("creation waits for the first tick to place the window and show twelve o'clock") {
+    DeleteSettingsFile();
+    HWND window = CreateFreshMainWindow();
+    // Created: timer 1 is the start-up delay, nothing placed or shown yet.
+    CHECK(app.mainWindow == window);
+    CHECK(app.dialWindow == GetDlgItem(window, IDC_DIAL));
+    CHECK(app.startupDone == 0);
+    CHECK(app.followTimer != 0);
+    CHECK(ReadoutText() == "");
+    // The start-up clip starts at creation, without waiting.
+    REQUIRE(playedClips.size() == 1);
+    CHECK(playedClips[0].id == WAVE_STARTUP);
+    CHECK(playedClips[0].flags == (SND_RESOURCE | SND_ASYNC));
+
+    ShowWindow(window, SW_SHOWNORMAL);
+    CHECK(PumpUntil([] { return app.startupDone != 0; }, 3000));
+    CHECK(app.followTimer == 0); // not following the local time outside talking-clock mode
+    RECT frame = WindowRect(window);
+    CHECK(frame.left == 0);
+    CHECK(frame.top == 0);
+    CHECK(frame.right == 560);
+    CHECK(frame.bottom == 420);
+    CHECK(ReadoutText() == "12:00");
+    CHECK(app.hour == 0);
+    CHECK(app.minute == 0);
+    CHECK(TitleText() == u8"ムニムニ！（ほるろ）");
+
+    // Nothing more happens on later ticks: the clock stands still.
+    Pump(400);
+    CHECK(ReadoutText() == "12:00");
+    CloseMainWindow();
+}
+
+TEST_CASE("the close box saves mode, level and placement and ends the loop with 0") {
+    DeleteSettingsFile();
+    OpenMainWindow();
+    MoveWindow(app.mainWindow, 40, 30, 600, 450, TRUE);
+    CHECK(CloseMainWindow() == 0);
+    CHECK(ReadSetting("Horlo", "Mode") == "0");
+    CHECK(ReadSetting("Horlo", "Level") == "0");
+    CHECK(ReadSetting("Horlo", "WinPosL") == "40");
+    CHECK(ReadSetting("Horlo", "WinPosR") == "640");
+    CHECK(ReadSetting("Horlo", "WinPosT") == "30");
+    CHECK(ReadSetting("Horlo", "WinPosB") == "480");
+    CHECK(app.labelFont == NULL);
+    CHECK(app.readoutFont == NULL);
+    CHECK(app.faceDC == NULL);
+    CHECK(app.backDC == NULL);
+}
+
+TEST_CASE("closing while minimised or maximised keeps the normal rectangle") {
+    const int states[] = {SW_MINIMIZE, SW_MAXIMIZE};
+    for (int state : states) {
+        CAPTURE(state);
+        DeleteSettingsFile();
+        OpenMainWindow();
+        MoveWindow(app.mainWindow, 20, 10, 500, 400, TRUE);
+        ShowWindow(app.mainWindow, state);
+        Pump(100);
+        CHECK(CloseMainWindow() == 0);
+        CHECK(ReadSetting("Horlo", "WinPosL") == "20");
+        CHECK(ReadSetting("Horlo", "WinPosR") == "520");
+        CHECK(ReadSetting("Horlo", "WinPosT") == "10");
+        CHECK(ReadSetting("Horlo", "WinPosB") == "410");
+    }
+}
+
+TEST_CASE("closing during a question or while following stops both first") {
+    OpenMainWindow();
+    Command(IDC_NOW);
+    CHECK(app.followTimer != 0);
+    app.quizActive = 1;
+    CHECK(CloseMainWindow() == 0);
+    CHECK(app.followTimer == 0);
+    CHECK(app.quizActive == 0);
+}
+
+TEST_CASE("a timer that cannot be set at creation is reported and the window closes") {
+    DeleteSettingsFile();
+    ResetProgram();
+    failTimers = true;
+    AnswerNextBox(IDOK);
+    HWND window = CreateMainWindow(app.appInstance);
+    BoxAnswer box = TakeBoxAnswer();
+    CHECK(box.seen);
+    CHECK(box.caption == u8"クロックエラー");
+    CHECK(box.text == u8"タイマーが設定できません！");
+    CHECK_FALSE(box.ownerVisible); // the box comes before the window is shown
+    CHECK(PumpUntil([] { return quitPosted; }, 2000));
+    CHECK(quitCode == 0);
+    CHECK(app.followTimer == 0);
+    CHECK(ReadSetting("Horlo", "Mode") == "0"); // the close handler saved the settings
+    CHECK(ReadSetting("Horlo", "WinPosL") != "<missing>");
+    if (window)
+        DestroyWindow(window);
+    DiscardMainWindow();
+}
+
+TEST_CASE("a timer that cannot be set for following is reported and the window closes") {
+    OpenMainWindow();
+    failTimers = true;
+    AnswerNextBox(IDOK);
+    Command(IDC_NOW);
+    BoxAnswer box = TakeBoxAnswer();
+    CHECK(box.seen);
+    CHECK(box.caption == u8"クロックエラー");
+    CHECK(box.text == u8"タイマーが設定できません！");
+    CHECK(box.ownerVisible);
+    CHECK(PumpUntil([] { return quitPosted; }, 2000));
+    CHECK(quitCode == 0);
+    CHECK(app.followTimer == 0);
+    DiscardMainWindow();
+}
+
+TEST_CASE("Escape in the main window does nothing") {
+    OpenMainWindow();
+    Command(IDC_HOUR_3);
+    SetFocus(GetDlgItem(app.mainWindow, IDC_HOUR_5));
+    PostMessageA(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 0);
+    PostMessageA(GetFocus(), WM_KEYUP, VK_ESCAPE, 0);
+    Pump(200);
+    CHECK_FALSE(quitPosted);
+    CHECK(IsWindowVisible(app.mainWindow));
+    CHECK(ReadoutText() == "03:00");
+    CloseMainWindow();
+}
+
+namespace {
+
+BOOL CALLBACK FindProgramWindow(HWND window, LPARAM search) {
+    auto* found = reinterpret_cast<std::pair<DWORD, HWND>*>(search);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    char className[32] = {};
+    GetClassNameA(window, className, sizeof className);
+    if (process == found->first && lstrcmpA(className, "horlo") == 0) {
+        found->second = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+} // namespace
+
+TEST_CASE("horlo.exe opens its window and exits with 0 from the close box") {
+    char path[MAX_PATH];
+    GetModuleFileNameA(NULL, path, MAX_PATH);
+    lstrcpyA(strrchr(path, '\\') + 1, "horlo.exe");
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    REQUIRE(CreateProcessA(path, NULL, NULL, NULL, FALSE, 0, NULL, NULL, &startup, &process));
+
+    std::pair<DWORD, HWND> search(process.dwProcessId, NULL);
+    for (int tries = 0; tries < 100 && !search.second; ++tries) {
+        Sleep(100);
+        EnumWindows(FindProgramWindow, reinterpret_cast<LPARAM>(&search));
+    }
+    CHECK(search.second != NULL);
+    if (search.second) {
+        Sleep(500); // past the first tick
+        CHECK(IsWindowVisible(search.second));
+        RECT frame;
+        GetWindowRect(search.second, &frame);
+        CHECK(frame.right - frame.left > 0);
+        PostMessageA(search.second, WM_SYSCOMMAND, SC_CLOSE, 0);
+    }
+    DWORD waited = WaitForSingleObject(process.hProcess, 10000);
+    CHECK(waited == WAIT_OBJECT_0);
+    if (waited != WAIT_OBJECT_0)
+        TerminateProcess(process.hProcess, 1); // leave no process behind
+    DWORD exitCode = 1;
+    GetExitCodeProcess(process.hProcess, &exitCode);
+    CHECK(exitCode == 0);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+}

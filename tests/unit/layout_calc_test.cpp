@@ -1,0 +1,199 @@
+#include <doctest/doctest.h>
+
+#include "display/layout_calc.h"
+#include "res/resource.h"
+
+namespace {
+
+struct Expected {
+    int id;
+    int x, y, width, height;
+};
+
+void CheckLayout(const WindowLayout& got, const Expected* want, int count) {
+    REQUIRE(got.count == count);
+    for (int k = 0; k < count; k++) {
+        INFO("row ", k + 1, ", control ", want[k].id);
+        CHECK(got.places[k].id == want[k].id);
+        CHECK(got.places[k].x == want[k].x);
+        CHECK(got.places[k].y == want[k].y);
+        CHECK(got.places[k].width == want[k].width);
+        CHECK(got.places[k].height == want[k].height);
+    }
+}
+
+const ControlPlace& PlaceOf(const WindowLayout& layout, int id) {
+    const ControlPlace* p = FindPlace(&layout, id);
+    REQUIRE(p != nullptr);
+    return *p;
+}
+
+} // namespace
+
+TEST_CASE("normal layout of a 560 x 360 client area") {
+    WindowLayout layout;
+    ComputeNormalLayout(560, 360, &layout);
+    // Button columns: 294 + (6 + i) * 560 / 160 + 35i.
+    const Expected want[] = {
+        {IDC_DIALFRAME, 7, 6, 280, 240},     {IDC_DIAL, 9, 8, 276, 236},
+        {IDC_HOUR_UP, 7, 248, 35, 30},       {IDC_HOUR_DOWN, 7, 278, 35, 30},
+        {IDC_READOUT, 42, 248, 210, 60},     {IDC_MINUTE_UP, 252, 248, 35, 30},
+        {IDC_MINUTE_DOWN, 252, 278, 35, 30}, {IDC_SPEAK, 77, 323, 140, 30},
+        {IDC_HOUR_1, 315, 36, 35, 30},       {IDC_HOUR_2, 353, 36, 35, 30},
+        {IDC_HOUR_3, 392, 36, 35, 30},       {IDC_HOUR_4, 430, 36, 35, 30},
+        {IDC_HOUR_5, 469, 36, 35, 30},       {IDC_HOUR_6, 507, 36, 35, 30},
+        {IDC_HOUR_7, 315, 69, 35, 30},       {IDC_HOUR_8, 353, 69, 35, 30},
+        {IDC_HOUR_9, 392, 69, 35, 30},       {IDC_HOUR_10, 430, 69, 35, 30},
+        {IDC_HOUR_11, 469, 69, 35, 30},      {IDC_HOUR_12, 507, 69, 35, 30},
+        {IDC_MIN_00, 315, 141, 35, 30},      {IDC_MIN_05, 353, 141, 35, 30},
+        {IDC_MIN_10, 392, 141, 35, 30},      {IDC_MIN_15, 430, 141, 35, 30},
+        {IDC_MIN_20, 469, 141, 35, 30},      {IDC_MIN_25, 507, 141, 35, 30},
+        {IDC_MIN_30, 315, 174, 35, 30},      {IDC_MIN_35, 353, 174, 35, 30},
+        {IDC_MIN_40, 392, 174, 35, 30},      {IDC_MIN_45, 430, 174, 35, 30},
+        {IDC_MIN_50, 469, 174, 35, 30},      {IDC_MIN_55, 507, 174, 35, 30},
+        {IDC_HOUR_GROUP, 304, 6, 248, 102},  {IDC_MINUTE_GROUP, 304, 114, 248, 102},
+        {IDC_QUESTION, 304, 230, 121, 30},   {IDC_STOP, 428, 230, 124, 30},
+        {IDC_NOW, 304, 275, 248, 30},        {IDC_QUIT, 304, 320, 248, 30},
+    };
+    CheckLayout(layout, want, sizeof want / sizeof want[0]);
+
+    const ControlPlace& up = PlaceOf(layout, IDC_MINUTE_UP);
+    FontSize label = NormalLabelFont(up.width, up.height);
+    CHECK(label.height == 24);
+    CHECK(label.width == 12);
+    const ControlPlace& readout = PlaceOf(layout, IDC_READOUT);
+    FontSize digits = ReadoutFont(readout.width, readout.height, false);
+    CHECK(digits.height == 48);
+    CHECK(digits.width == 35);
+}
+
+TEST_CASE("talking-clock layout of a 376 x 360 client area") {
+    WindowLayout layout;
+    ComputeTalkingLayout(376, 360, &layout);
+    const Expected want[] = {
+        {IDC_DIALFRAME, 9, 6, 358, 288},
+        {IDC_DIAL, 11, 8, 354, 284},
+        {IDC_READOUT, 9, 294, 358, 60},
+    };
+    CheckLayout(layout, want, sizeof want / sizeof want[0]);
+    CHECK(FindPlace(&layout, IDC_MINUTE_UP) == nullptr); // the hidden panel is not moved
+
+    const ControlPlace& dial = PlaceOf(layout, IDC_DIAL);
+    FontSize label = TalkingLabelFont(dial.width, dial.height); // s = 284, L = 320
+    CHECK(label.height == 32);
+    CHECK(label.width == 14);
+    const ControlPlace& readout = PlaceOf(layout, IDC_READOUT);
+    FontSize digits = ReadoutFont(readout.width, readout.height, true);
+    CHECK(digits.height == 48);
+    CHECK(digits.width == 44);
+}
+
+TEST_CASE("divisions truncate after the whole product, at 799 x 479") {
+    SUBCASE("normal arrangement") {
+        WindowLayout layout;
+        ComputeNormalLayout(799, 479, &layout);
+        // m = 9 (9.99), Y0 = 7 (7.98), half = 399, bw = 49 (49.9), bh = 39 (39.9).
+        // fh = 958 / 3 = 319, where 2 * (479 / 3) would be 318.
+        CHECK(PlaceOf(layout, IDC_DIALFRAME).height == 319);
+        // Speak: x = 9 + (399 - 196) / 2 = 110; y = rowY 328 + 195 / 2 = 425.
+        CHECK(PlaceOf(layout, IDC_SPEAK).x == 110);
+        CHECK(PlaceOf(layout, IDC_SPEAK).y == 425);
+        // panelX = 417; the sixth hour button is at 417 + 8789 / 160 + 5 * 49 = 417 + 54 + 245,
+        // where 11 * (799 / 160) would give 44.
+        CHECK(PlaceOf(layout, IDC_HOUR_6).x == 716);
+        // gx = 417 + 2397 / 160 = 431; gw = 8789 / 160 + 294 = 348; gh = 117 + 1916 / 120 = 132.
+        const ControlPlace& group = PlaceOf(layout, IDC_HOUR_GROUP);
+        CHECK(group.x == 431);
+        CHECK(group.width == 348);
+        CHECK(group.height == 132);
+        // btnY = 7 + 479 / 18 + 264 = 297; width 348 / 2 - 799 / 160 = 170.
+        const ControlPlace& question = PlaceOf(layout, IDC_QUESTION);
+        CHECK(question.y == 297);
+        CHECK(question.width == 170);
+        // Minute up 49 x 39: 312 / 10 = 31 high, 392 / 22 = 17 wide.
+        const ControlPlace& up = PlaceOf(layout, IDC_MINUTE_UP);
+        FontSize label = NormalLabelFont(up.width, up.height);
+        CHECK(label.height == 31);
+        CHECK(label.width == 17);
+        // Readout 301 x 78: 624 / 10 = 62 high, 301 / 6 = 50 wide.
+        const ControlPlace& readout = PlaceOf(layout, IDC_READOUT);
+        FontSize digits = ReadoutFont(readout.width, readout.height, false);
+        CHECK(digits.height == 62);
+        CHECK(digits.width == 50);
+    }
+    SUBCASE("talking clock") {
+        WindowLayout layout;
+        ComputeTalkingLayout(799, 479, &layout);
+        // a = 19, fw = 761; fh = 1916 / 5 = 383, where 4 * (479 / 5) would be 380.
+        const ControlPlace& dial = PlaceOf(layout, IDC_DIAL);
+        CHECK(dial.width == 757);
+        CHECK(dial.height == 379);
+        // s = 379, L = (379 / 7) * 8 = 432 (not 379 * 8 / 7 = 433): 43 high, 19 wide.
+        FontSize label = TalkingLabelFont(dial.width, dial.height);
+        CHECK(label.height == 43);
+        CHECK(label.width == 19);
+        // Readout 761 x 79 at y 7 + 383: 632 / 10 = 63 high, 761 / 8 = 95 wide.
+        const ControlPlace& readout = PlaceOf(layout, IDC_READOUT);
+        CHECK(readout.y == 390);
+        FontSize digits = ReadoutFont(readout.width, readout.height, true);
+        CHECK(digits.height == 63);
+        CHECK(digits.width == 95);
+    }
+}
+
+TEST_CASE("tiny client areas give no negative size and no font below 1") {
+    struct Size {
+        int w, h;
+    };
+    const Size sizes[] = {{0, 0}, {1, 1}, {7, 5}, {3, 200}, {200, 3}, {-4, -4}};
+    for (const Size& s : sizes) {
+        INFO(s.w, " x ", s.h);
+        for (int talking = 0; talking < 2; talking++) {
+            WindowLayout layout;
+            if (talking)
+                ComputeTalkingLayout(s.w, s.h, &layout);
+            else
+                ComputeNormalLayout(s.w, s.h, &layout);
+            CHECK(layout.count == (talking ? 3 : 38));
+            for (int k = 0; k < layout.count; k++) {
+                INFO("control ", layout.places[k].id);
+                CHECK(layout.places[k].width >= 0);
+                CHECK(layout.places[k].height >= 0);
+            }
+            const ControlPlace& readout = PlaceOf(layout, IDC_READOUT);
+            FontSize digits = ReadoutFont(readout.width, readout.height, talking != 0);
+            const ControlPlace& sizer = PlaceOf(layout, talking ? IDC_DIAL : IDC_MINUTE_UP);
+            FontSize label = talking ? TalkingLabelFont(sizer.width, sizer.height)
+                                     : NormalLabelFont(sizer.width, sizer.height);
+            CHECK(digits.height >= 1);
+            CHECK(digits.width >= 1);
+            CHECK(label.height >= 1);
+            CHECK(label.width >= 1);
+        }
+    }
+
+    SUBCASE("a negative formula size becomes 0, a positive one is kept") {
+        WindowLayout layout;
+        ComputeNormalLayout(7, 5, &layout); // half - 4 = -1, fh - 4 = -1
+        CHECK(PlaceOf(layout, IDC_DIAL).width == 0);
+        CHECK(PlaceOf(layout, IDC_DIAL).height == 0);
+        CHECK(PlaceOf(layout, IDC_DIALFRAME).width == 3);
+        CHECK(PlaceOf(layout, IDC_DIALFRAME).height == 3);
+        ComputeNormalLayout(10, 7, &layout); // half - 4 = 1, fh - 4 = 0
+        CHECK(PlaceOf(layout, IDC_DIAL).width == 1);
+        CHECK(PlaceOf(layout, IDC_DIAL).height == 0);
+    }
+    SUBCASE("fonts keep their formula value until it would fall below 1") {
+        // Label width 8w / 22 is 0 for a 2-pixel button and 1 for a 3-pixel one.
+        CHECK(NormalLabelFont(2, 2).width == 1);
+        CHECK(NormalLabelFont(3, 2).width == 1);
+        CHECK(NormalLabelFont(6, 2).width == 2);
+        CHECK(NormalLabelFont(6, 2).height == 1);
+        // A dial under 21 pixels gives L / 22 = 0; at 21, L = 24 gives 2 high and 1 wide.
+        CHECK(TalkingLabelFont(20, 20).width == 1);
+        CHECK(TalkingLabelFont(20, 20).height == 1);
+        CHECK(TalkingLabelFont(21, 40).height == 2);
+        CHECK(ReadoutFont(-10, -10, true).height == 1);
+        CHECK(ReadoutFont(-10, -10, false).width == 1);
+    }
+}

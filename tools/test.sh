@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: the window-free core natively, then the program's
+# end-to-end tests under Wine on a virtual display.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+tools/setup.sh
+cmake --preset native >/dev/null
+cmake --build --preset native
+cmake --preset cross >/dev/null
+cmake --build --preset cross
+
+tools/wine-prefix.sh test
+status=0
+ctest --preset native || status=1
+xvfb-run -a -s "-screen 0 1280x1024x24" ctest --preset cross || status=1
+exit $status
