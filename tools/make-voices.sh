@@ -108,9 +108,14 @@ CLIPS='
 # speaking rate is slowed evenly by lengthening the frame period instead:
 # 320 points at 48 kHz (6.7 ms instead of 5 ms) makes every sound a third
 # longer with the pitch unchanged, about six or seven morae a second.
+# The voicing threshold is lowered from 0.5 to 0.3: at 0.5 a frame or two in
+# the middle of some long vowels turns unvoiced and the pitch jumps across
+# the gap (じゅうななふん, for one); at 0.3 the vowels stay whole, and the
+# voiceless sounds (s, sh, f, ch, the devoiced i of しちじ) stay voiceless.
 VOICE_FILE=mei_normal.htsvoice
 HALFTONES=2
 FRAME_PERIOD=320
+VOICING=0.3
 SPEED=1.0
 DICT=/var/lib/mecab/dic/open-jtalk/naist-jdic
 
@@ -159,7 +164,7 @@ trace_phonemes() {
 speak() {
   local words=$1 want=$2 out=$3 got n onset offset start end
   printf '%s\n' "$words" >"$TMP/text"
-  open_jtalk -x "$DICT" -m "$VOICE" -s 48000 -p "$FRAME_PERIOD" -r "$SPEED" -fm "$HALFTONES" -g -6 \
+  open_jtalk -x "$DICT" -m "$VOICE" -s 48000 -p "$FRAME_PERIOD" -r "$SPEED" -fm "$HALFTONES" -u "$VOICING" -g -6 \
     -ow "$TMP/raw.wav" -ot "$TMP/trace" "$TMP/text" || die "open_jtalk failed on $words"
   got=$(trace_phonemes "$TMP/trace")
   want=$(echo "$want" | tr '[:upper:]' '[:lower:]')
@@ -292,21 +297,23 @@ done <<<"$CLIPS"
 } >"$TMP/out/clips.rc"
 
 {
-  echo "# Voice clips"
-  echo
-  echo "Written by \`tools/make-voices.sh\` from the words below (Open JTalk,"
-  echo "voice \`$VOICE_FILE\`, pitch +$HALFTONES semitones, frame period $FRAME_PERIOD at 48 kHz),"
-  echo "then trimmed, normalised to $PEAK_DB dBFS and dithered to 8-bit unsigned PCM."
-  echo "The right-answer cue adds a rising three-note chime, the wrong-answer cue two"
-  echo "soft falling notes."
-  echo
+  cat <<EOF
+# Voice clips
+
+Written by \`tools/make-voices.sh\` from the words below with Open JTalk (voice
+\`$VOICE_FILE\`, pitch +$HALFTONES semitones, frame period $FRAME_PERIOD at 48 kHz, voicing
+threshold $VOICING), then trimmed, normalised to $PEAK_DB dBFS and dithered to 8-bit
+unsigned PCM. The right-answer cue adds a rising three-note chime, the
+wrong-answer cue two soft falling notes.
+
+EOF
   echo "| id | file | words | length (s) |"
   echo "|---:|---|---|---:|"
   while read -r id file words phon; do
     [ -n "$id" ] || continue
     f=$TMP/out/$file.wav
     [ "$id" = 814 ] && words="(near-silence, 124 samples)"
-    printf '| %s | voice/%s.wav | %s | %.3f |\n' "$id" "$file" "$words" \
+    printf '| %s | %s.wav | %s | %.3f |\n' "$id" "$file" "$words" \
       "$(awk -v n="$(samples "$f")" -v r="$(soxi -r "$f")" 'BEGIN { print n / r }')"
   done <<<"$CLIPS"
   echo

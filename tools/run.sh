@@ -23,7 +23,7 @@ xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true' EXIT
 export DISPLAY=$display
 sleep 1
-wine "$exe" &
+wine "$exe" 2>/dev/null &
 program=$!
 for _ in $(seq 1 60); do
     xdotool search --name 'ほるろ' >/dev/null 2>&1 && break
@@ -32,8 +32,13 @@ done
 sleep "${HORLO_SCREENSHOT_DELAY:-3}"
 import -window root build/screenshot.png
 echo "screenshot: build/screenshot.png"
+# Alt+F4 reaches the window's close handling, which saves its settings.
 for window in $(xdotool search --name 'ほるろ' 2>/dev/null); do
-    xdotool windowclose "$window" 2>/dev/null || true
+    xdotool windowfocus "$window" >/dev/null 2>&1 || true
+    xdotool key --window "$window" alt+F4 >/dev/null 2>&1 || true
 done
-wait $program || true
+for _ in $(seq 1 20); do
+    kill -0 $program 2>/dev/null || break
+    sleep 0.5
+done
 wineserver -k 2>/dev/null || true
