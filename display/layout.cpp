@@ -47,6 +47,23 @@ static void PlaceControls(const WindowLayout& layout) {
     }
 }
 
+// Group boxes are transparent inside, so the frame one drew at its old place would stay on
+// screen inside its new one. Erase the window behind the controls, but not behind the dial,
+// which covers its own area and would flicker.
+static void EraseAroundDial() {
+    RECT client;
+    GetClientRect(app.mainWindow, &client);
+    RECT dial;
+    GetWindowRect(app.dialWindow, &dial);
+    MapWindowPoints(NULL, app.mainWindow, reinterpret_cast<POINT*>(&dial), 2);
+    HRGN region = CreateRectRgnIndirect(&client);
+    HRGN dialRegion = CreateRectRgnIndirect(&dial);
+    CombineRgn(region, region, dialRegion, RGN_DIFF);
+    InvalidateRgn(app.mainWindow, region, TRUE);
+    DeleteObject(dialRegion);
+    DeleteObject(region);
+}
+
 void LayoutWindow() {
     RECT client;
     GetClientRect(app.mainWindow, &client);
@@ -64,6 +81,7 @@ void LayoutWindow() {
     else
         ComputeNormalLayout(client.right, client.bottom, &layout);
     PlaceControls(layout);
+    EraseAroundDial();
 
     DeleteFont(app.labelFont);
     SIZE sized = ClientSizeOf(talking ? IDC_DIAL : IDC_MINUTE_UP);
