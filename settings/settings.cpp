@@ -1,12 +1,32 @@
 // The settings file "nur.ini", shared with the family's programs. Named without a directory,
-// it lives in the Windows directory.
+// it lives in the Windows directory. Each key is read and written by itself.
 #include "settings/settings.h"
 
 #include "app/app.h"
+#include "app/texts.h"
 #include "clock/clock.h"
+#include "display/display.h"
+#include "res/resource.h"
+#include "settings/settings_values.h"
 
 static const char SETTINGS_FILE[] = "nur.ini";
 static const char SECTION[] = "Horlo";
+static const char HELP_FILE[] = "horlo.hlp";
+
+// The font every run starts from, and the one restoring defaults goes back to.
+static const char DEFAULT_FONT_FACE[] = "ＭＳ ゴシック";
+static const int DEFAULT_FONT_WEIGHT = FW_NORMAL;
+static const int DEFAULT_FONT_COLOUR = RGB(255, 0, 0);
+static const int DEFAULT_FONT_ITALIC = 0;
+static const int DEFAULT_FONT_CHARSET = SHIFTJIS_CHARSET;
+
+// Screen fonts, opened on chosenFont, with effects (underline, strike-out, colour), fixed pitch.
+static const DWORD FONT_DIALOG_FLAGS =
+    CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | CF_EFFECTS | CF_FIXEDPITCHONLY;
+
+static int ReadIntSetting(const char* key, int fallback) {
+    return static_cast<int>(GetPrivateProfileIntA(SECTION, key, fallback, SETTINGS_FILE));
+}
 
 void WriteIntSetting(const char* key, int value) {
     char text[16];
@@ -14,15 +34,78 @@ void WriteIntSetting(const char* key, int value) {
     WritePrivateProfileStringA(SECTION, key, text, SETTINGS_FILE);
 }
 
+static void CheckMenuCommand(int id, int on) {
+    CheckMenuItem(app.mainMenu, id, MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED));
+}
+
+// A stored placement is used exactly as it is, negative edges included, when it can make a
+// window and some of it lies on a screen; otherwise (a removed monitor, a hand-edited file)
+// the window opens at the default place rather than where nobody can reach it.
+static void UseSavedPlacement(int left, int right, int top, int bottom) {
+    RECT place = {left, top, right, bottom};
+    if (!PlacementHasUsableSize(left, top, right, bottom) ||
+        !MonitorFromRect(&place, MONITOR_DEFAULTTONULL))
+        SetRect(&place, DEFAULT_WIN_LEFT, DEFAULT_WIN_TOP, DEFAULT_WIN_RIGHT, DEFAULT_WIN_BOTTOM);
+    app.savedRect = place;
+}
+
+// helpPath is the current directory, "\" and the help file's name, and the directory with its
+// "\" is recorded as ExeDir. A directory that cannot be read, or is too long for the help path,
+// leaves helpPath empty and ExeDir unwritten.
+static void FindHelpFile() {
+    char directory[MAX_PATH];
+    DWORD length = GetCurrentDirectoryA(MAX_PATH, directory);
+    app.helpPath[0] = '\0';
+    if (length == 0 || length >= MAX_PATH)
+        return;
+    if (!JoinPath(app.helpPath, sizeof app.helpPath, directory, HELP_FILE))
+        return;
+    char exeDir[MAX_PATH];
+    JoinPath(exeDir, sizeof exeDir, directory, "");
+    WritePrivateProfileStringA(SECTION, "ExeDir", exeDir, SETTINGS_FILE);
+}
+
+static void PrepareFontDialog(int colour) {
+    app.fontPick = CHOOSEFONTA{};
+    app.fontPick.lStructSize = sizeof app.fontPick;
+    app.fontPick.hwndOwner = app.mainWindow;
+    app.fontPick.lpLogFont = &app.chosenFont;
+    app.fontPick.Flags = FONT_DIALOG_FLAGS;
+    app.fontPick.rgbColors = static_cast<COLORREF>(colour);
+}
+
 void LoadSettings() {
+    char face[LF_FACESIZE];
+    GetPrivateProfileStringA(SECTION, "Fontname", DEFAULT_FONT_FACE, face, sizeof face,
+                             SETTINGS_FILE);
+    DropSplitDoubleByte(face); // a long name is cut to 31 bytes, maybe inside a character
+    if (!face[0])
+        lstrcpyA(face, DEFAULT_FONT_FACE);
+    int weight = ReadIntSetting("Fontweight", DEFAULT_FONT_WEIGHT);
+    if (!FontWeightIsUsable(weight))
+        weight = DEFAULT_FONT_WEIGHT;
+    int colour = ReadIntSetting("Fontcolor", DEFAULT_FONT_COLOUR);
+    int italic = ReadIntSetting("Fontitalic", DEFAULT_FONT_ITALIC);
+    int charset = ReadIntSetting("Fontchar", DEFAULT_FONT_CHARSET);
+
+    UseSavedPlacement(
+        ReadIntSetting("WinPosL", DEFAULT_WIN_LEFT), ReadIntSetting("WinPosR", DEFAULT_WIN_RIGHT),
+        ReadIntSetting("WinPosT", DEFAULT_WIN_TOP), ReadIntSetting("WinPosB", DEFAULT_WIN_BOTTOM));
+    app.talkingMode = ReadIntSetting("Mode", 0);
+    app.easyLevel = ReadIntSetting("Level", 0);
+
+    FindHelpFile();
+    CheckMenuCommand(IDM_EASY, app.easyLevel);
+    CheckMenuCommand(IDM_TALKING_MODE, app.talkingMode);
+    OfferSibling();
+
     GetObjectA(GetStockObject(SYSTEM_FONT), sizeof app.chosenFont, &app.chosenFont);
-    lstrcpyA(app.chosenFont.lfFaceName, "ＭＳ ゴシック");
-    app.chosenFont.lfWeight = FW_NORMAL;
-    app.chosenFont.lfItalic = 0;
-    app.chosenFont.lfCharSet = SHIFTJIS_CHARSET;
-    SetRect(&app.savedRect, 0, 0, 560, 420);
-    app.talkingMode = 0;
-    app.easyLevel = 0;
+    lstrcpynA(app.chosenFont.lfFaceName, face, LF_FACESIZE);
+    app.chosenFont.lfWeight = weight;
+    app.chosenFont.lfItalic = static_cast<BYTE>(italic);
+    app.chosenFont.lfCharSet = static_cast<BYTE>(charset);
+
+    PrepareFontDialog(colour);
 }
 
 // The rectangle to reopen at. A minimised window is reported at an off-screen icon position and
@@ -45,18 +128,86 @@ static void NormalWindowRect(HWND window, RECT* rect) {
                monitor.rcWork.top - monitor.rcMonitor.top);
 }
 
-void SaveSettings() {
-    WriteIntSetting("Mode", app.talkingMode);
-    WriteIntSetting("Level", app.easyLevel);
-    NormalWindowRect(app.mainWindow, &app.savedRect);
+static void WritePlacement() {
     WriteIntSetting("WinPosL", app.savedRect.left);
     WriteIntSetting("WinPosR", app.savedRect.right);
     WriteIntSetting("WinPosT", app.savedRect.top);
     WriteIntSetting("WinPosB", app.savedRect.bottom);
 }
 
-void PickFont() {
-    LeaveQuiz();
+void SaveSettings() {
+    WriteIntSetting("Mode", app.talkingMode);
+    WriteIntSetting("Level", app.easyLevel);
+    NormalWindowRect(app.mainWindow, &app.savedRect);
+    WritePlacement();
 }
 
-void RestoreDefaults() {}
+static void WriteFontSettings() {
+    WritePrivateProfileStringA(SECTION, "Fontname", app.chosenFont.lfFaceName, SETTINGS_FILE);
+    WriteIntSetting("Fontweight", app.chosenFont.lfWeight);
+    WriteIntSetting("Fontcolor", static_cast<int>(app.fontPick.rgbColors));
+    WriteIntSetting("Fontitalic", app.chosenFont.lfItalic);
+    WriteIntSetting("Fontchar", app.chosenFont.lfCharSet);
+}
+
+void PickFont() {
+    LeaveQuiz();
+    // Cancelling keeps chosenFont and the colour; they are written back all the same.
+    ChooseFontA(&app.fontPick);
+    WriteFontSettings();
+    SendMessageA(app.mainWindow, WM_LAYOUT, 0, 0);
+}
+
+void RestoreDefaults() {
+    if (app.followTimer) {
+        KillTimer(app.mainWindow, TIMER_ID);
+        app.followTimer = 0;
+    }
+    if (app.quizActive)
+        LeaveQuiz();
+
+    lstrcpyA(app.chosenFont.lfFaceName, DEFAULT_FONT_FACE);
+    WritePrivateProfileStringA(SECTION, "Fontname", DEFAULT_FONT_FACE, SETTINGS_FILE);
+    app.chosenFont.lfWeight = DEFAULT_FONT_WEIGHT;
+    WriteIntSetting("Fontweight", DEFAULT_FONT_WEIGHT);
+    app.fontPick.rgbColors = DEFAULT_FONT_COLOUR;
+    WriteIntSetting("Fontcolor", DEFAULT_FONT_COLOUR);
+    app.chosenFont.lfItalic = DEFAULT_FONT_ITALIC;
+    WriteIntSetting("Fontitalic", DEFAULT_FONT_ITALIC);
+    app.chosenFont.lfCharSet = DEFAULT_FONT_CHARSET;
+    WriteIntSetting("Fontchar", DEFAULT_FONT_CHARSET);
+
+    app.talkingMode = 0;
+    WriteIntSetting("Mode", 0);
+    CheckMenuCommand(IDM_TALKING_MODE, 0);
+    app.easyLevel = 0;
+    WriteIntSetting("Level", 0);
+    CheckMenuCommand(IDM_EASY, 0);
+    SetRect(&app.savedRect, DEFAULT_WIN_LEFT, DEFAULT_WIN_TOP, DEFAULT_WIN_RIGHT,
+            DEFAULT_WIN_BOTTOM);
+    WritePlacement();
+
+    ShowPanel(SW_SHOWNORMAL);
+    RepaintDial();
+
+    // The size handling lays the window out with the default font. A window that already has
+    // the default size gets no size message, so it is laid out here instead.
+    RECT before;
+    GetWindowRect(app.mainWindow, &before);
+    const RECT& place = app.savedRect;
+    int width = place.right - place.left;
+    int height = place.bottom - place.top;
+    MoveWindow(app.mainWindow, place.left, place.top, width, height, TRUE);
+    if (before.right - before.left == width && before.bottom - before.top == height)
+        SendMessageA(app.mainWindow, WM_LAYOUT, 0, 0);
+    // Talking-clock mode has ended: its date title goes too.
+    SetWindowTextA(app.mainWindow, TITLE_MAIN);
+
+    // The first refresh leaves the readout cache away from twelve o'clock, so the second
+    // always writes 12:00.
+    app.hour = 1;
+    RefreshReadout(app.mainWindow);
+    app.minute = 0;
+    app.hour = 0;
+    RefreshReadout(app.mainWindow);
+}

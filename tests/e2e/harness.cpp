@@ -34,7 +34,7 @@ void SetFakeNow(int year, int month, int day, int hour, int minute, int second, 
     fakeNow.wMilliseconds = static_cast<WORD>(millisecond);
 }
 
-void ResetProgram() {
+void ResetProgram(const char* settings) {
     static bool registered = false;
     HINSTANCE instance = GetModuleHandleA(NULL);
     if (!registered) {
@@ -52,17 +52,21 @@ void ResetProgram() {
     quitPosted = false;
     quitCode = -1;
     playedClips.clear();
+    if (settings)
+        WriteSettingsFile(settings);
+    else
+        DeleteSettingsFile();
 }
 
-HWND CreateFreshMainWindow() {
-    ResetProgram();
+HWND CreateFreshMainWindow(const char* settings) {
+    ResetProgram(settings);
     HWND window = CreateMainWindow(app.appInstance);
     REQUIRE(window != NULL);
     return window;
 }
 
-HWND OpenMainWindow() {
-    HWND window = CreateFreshMainWindow();
+HWND OpenMainWindow(const char* settings) {
+    HWND window = CreateFreshMainWindow(settings);
     ShowWindow(window, SW_SHOWNORMAL);
     UpdateWindow(window);
     bool started = PumpUntil([] { return app.startupDone != 0; }, 3000);
@@ -172,6 +176,16 @@ std::string SettingsPath() {
 void DeleteSettingsFile() {
     WritePrivateProfileStringA(NULL, NULL, NULL, "nur.ini"); // flush the profile cache
     DeleteFileA(SettingsPath().c_str());
+}
+
+void WriteSettingsFile(const char* contents) {
+    WritePrivateProfileStringA(NULL, NULL, NULL, "nur.ini"); // flush the profile cache
+    HANDLE file = CreateFileA(SettingsPath().c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, NULL);
+    REQUIRE(file != INVALID_HANDLE_VALUE);
+    DWORD written = 0;
+    WriteFile(file, contents, lstrlenA(contents), &written, NULL);
+    CloseHandle(file);
 }
 
 std::string ReadSetting(const char* section, const char* key) {

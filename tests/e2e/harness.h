@@ -22,12 +22,13 @@ void SetFakeNow(int year, int month, int day, int hour, int minute, int second, 
 // While set, every setting of timer 1 fails.
 extern bool failTimers;
 
-// Fresh program state (seams installed, local time 2026-12-06 13:45:10.500), no window yet.
-void ResetProgram();
+// Fresh program state (seams installed, local time 2026-12-06 13:45:10.500) and the settings
+// file holding exactly `settings` (none at all when null); no window yet.
+void ResetProgram(const char* settings = nullptr);
 // Fresh program state, the main window created, shown and through its first tick.
-HWND OpenMainWindow();
+HWND OpenMainWindow(const char* settings = nullptr);
 // Only created: the first tick has not run yet.
-HWND CreateFreshMainWindow();
+HWND CreateFreshMainWindow(const char* settings = nullptr);
 // The close box, then the window destroyed; returns the exit code the close handler posted.
 int CloseMainWindow();
 // Destroys whatever main window is left without closing it (after the program closed itself).
@@ -50,6 +51,7 @@ RECT ClientRectIn(HWND control); // control's rectangle in its parent's client c
 // The settings file of the test prefix (C:\windows\nur.ini).
 std::string SettingsPath();
 void DeleteSettingsFile();
+void WriteSettingsFile(const char* contents);                  // raw bytes, replacing the file
 std::string ReadSetting(const char* section, const char* key); // "<missing>" when absent
 
 // Answers the next message box of this process from another thread, with the given button.

@@ -7,7 +7,6 @@
 #include <mmsystem.h>
 
 TEST_CASE("creation waits for the first tick to place the window and show twelve o'clock") {
-    DeleteSettingsFile();
     HWND window = CreateFreshMainWindow();
     // Created: timer 1 is the start-up delay, nothing placed or shown yet.
     CHECK(app.mainWindow == window);
@@ -40,7 +39,6 @@ TEST_CASE("creation waits for the first tick to place the window and show twelve
 }
 
 TEST_CASE("the close box saves mode, level and placement and ends the loop with 0") {
-    DeleteSettingsFile();
     OpenMainWindow();
     MoveWindow(app.mainWindow, 40, 30, 600, 450, TRUE);
     CHECK(CloseMainWindow() == 0);
@@ -60,7 +58,6 @@ TEST_CASE("closing while minimised or maximised keeps the normal rectangle") {
     const int states[] = {SW_MINIMIZE, SW_MAXIMIZE};
     for (int state : states) {
         CAPTURE(state);
-        DeleteSettingsFile();
         OpenMainWindow();
         MoveWindow(app.mainWindow, 20, 10, 500, 400, TRUE);
         ShowWindow(app.mainWindow, state);
@@ -84,7 +81,6 @@ TEST_CASE("closing during a question or while following stops both first") {
 }
 
 TEST_CASE("a timer that cannot be set at creation is reported and the window closes") {
-    DeleteSettingsFile();
     ResetProgram();
     failTimers = true;
     AnswerNextBox(IDOK);
