@@ -24,6 +24,8 @@ static const int DEFAULT_FONT_CHARSET = SHIFTJIS_CHARSET;
 static const DWORD FONT_DIALOG_FLAGS =
     CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | CF_EFFECTS | CF_FIXEDPITCHONLY;
 
+static const int FACE_READ_SIZE = 256;
+
 static int ReadIntSetting(const char* key, int fallback) {
     return static_cast<int>(GetPrivateProfileIntA(SECTION, key, fallback, SETTINGS_FILE));
 }
@@ -75,10 +77,11 @@ static void PrepareFontDialog(int colour) {
 }
 
 void LoadSettings() {
-    char face[LF_FACESIZE];
+    // Read in full and cut here: a platform's own cut may fall inside a double-byte character.
+    char face[FACE_READ_SIZE];
     GetPrivateProfileStringA(SECTION, "Fontname", DEFAULT_FONT_FACE, face, sizeof face,
                              SETTINGS_FILE);
-    DropSplitDoubleByte(face); // a long name is cut to 31 bytes, maybe inside a character
+    CutShiftJisText(face, LF_FACESIZE - 1);
     if (!face[0])
         lstrcpyA(face, DEFAULT_FONT_FACE);
     int weight = ReadIntSetting("Fontweight", DEFAULT_FONT_WEIGHT);
@@ -152,8 +155,14 @@ static void WriteFontSettings() {
 
 void PickFont() {
     LeaveQuiz();
-    // Cancelling keeps chosenFont and the colour; they are written back all the same.
-    ChooseFontA(&app.fontPick);
+    // Cancelling keeps chosenFont and the colour, which are written back all the same. Some
+    // platforms' dialogs touch the record even when cancelled, so it is put back by hand.
+    LOGFONTA before = app.chosenFont;
+    COLORREF colourBefore = app.fontPick.rgbColors;
+    if (!ChooseFontA(&app.fontPick)) {
+        app.chosenFont = before;
+        app.fontPick.rgbColors = colourBefore;
+    }
     WriteFontSettings();
     SendMessageA(app.mainWindow, WM_LAYOUT, 0, 0);
 }

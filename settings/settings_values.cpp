@@ -17,19 +17,15 @@ static bool IsLeadByte(unsigned char byte) {
     return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
-void DropSplitDoubleByte(char* text) {
+void CutShiftJisText(char* text, size_t maxBytes) {
     size_t i = 0;
     while (text[i]) {
-        if (IsLeadByte(static_cast<unsigned char>(text[i]))) {
-            if (!text[i + 1]) {
-                text[i] = '\0';
-                return;
-            }
-            i += 2;
-        } else {
-            i += 1;
-        }
+        size_t length = IsLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1;
+        if (i + length > maxBytes || (length == 2 && !text[i + 1]))
+            break;
+        i += length;
     }
+    text[i] = '\0';
 }
 
 bool JoinPath(char* out, size_t size, const char* dir, const char* name) {

@@ -22,9 +22,9 @@ bool PlacementHasUsableSize(int left, int top, int right, int bottom);
 // A font weight the system accepts: 0 (any) to 1000.
 bool FontWeightIsUsable(int weight);
 
-// Cuts a Shift-JIS text after its last whole character: a lead byte whose trail byte was cut
-// off by a length limit is removed.
-void DropSplitDoubleByte(char* text);
+// Cuts a Shift-JIS text to at most maxBytes bytes, never inside a double-byte character; a
+// lead byte whose trail byte is missing is dropped too.
+void CutShiftJisText(char* text, size_t maxBytes);
 
 // Writes dir, a backslash and name into out when the whole fits with its terminator;
 // otherwise writes an empty text and answers false.

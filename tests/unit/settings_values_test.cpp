@@ -39,24 +39,28 @@ TEST_CASE("font weights outside 0 to 1000 are not usable") {
     CHECK_FALSE(FontWeightIsUsable(INT_MIN));
 }
 
-TEST_CASE("a Shift-JIS text cut inside a character loses the half character") {
+TEST_CASE("a Shift-JIS text is cut to its limit without splitting a character") {
     struct Case {
         const char* text;
+        size_t limit;
         const char* kept;
     };
     const Case cases[] = {
-        {"abc", "abc"},
-        {"ＭＳ ゴシック", "ＭＳ ゴシック"}, // whole characters stay
-        {"ab\x82", "ab"},                   // a lead byte alone at the end
-        {"\x83\x5C\x83", "\x83\x5C"},       // a trail byte that looks like a backslash
-        {"a\xE0", "a"},                     // lead bytes of the upper range
-        {"\xA6\xA7", "\xA6\xA7"},           // half-width katakana are single bytes
-        {"", ""},
+        {"abc", 31, "abc"},
+        {"ＭＳ ゴシック", 31, "ＭＳ ゴシック"}, // whole characters stay
+        {"abcdef", 4, "abcd"},
+        {"ab\x82\xA0", 3, "ab"}, // the limit falls inside a character
+        {"ab\x82\xA0", 4, "ab\x82\xA0"},
+        {"ab\x82", 31, "ab"},                // a lead byte alone at the end
+        {"\x83\x5C\x83\x5C", 3, "\x83\x5C"}, // a trail byte that looks like a backslash
+        {"a\xE0\x40", 2, "a"},               // lead bytes of the upper range
+        {"\xA6\xA7", 1, "\xA6"},             // half-width katakana are single bytes
+        {"", 31, ""},
     };
     for (const Case& c : cases) {
-        char text[32];
+        char text[40];
         strcpy(text, c.text);
-        DropSplitDoubleByte(text);
+        CutShiftJisText(text, c.limit);
         CHECK(strcmp(text, c.kept) == 0);
     }
 }
