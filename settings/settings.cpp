@@ -2,6 +2,8 @@
 // it lives in the Windows directory. Each key is read and written by itself.
 #include "settings/settings.h"
 
+#include <string.h>
+
 #include "app/app.h"
 #include "app/texts.h"
 #include "clock/clock.h"
@@ -103,7 +105,7 @@ void LoadSettings() {
     OfferSibling();
 
     GetObjectA(GetStockObject(SYSTEM_FONT), sizeof app.chosenFont, &app.chosenFont);
-    lstrcpynA(app.chosenFont.lfFaceName, face, LF_FACESIZE);
+    memcpy(app.chosenFont.lfFaceName, face, strlen(face) + 1); // cut to fit above
     app.chosenFont.lfWeight = weight;
     app.chosenFont.lfItalic = static_cast<BYTE>(italic);
     app.chosenFont.lfCharSet = static_cast<BYTE>(charset);

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ make clang-format doctest-dev
+  cmake ninja-build g++ make clang-format clang-tidy cppcheck doctest-dev python3
   mingw-w64 g++-mingw-w64-i686 binutils-mingw-w64-i686
   wine wine32:i386 xvfb x11-utils xdotool imagemagick
   fonts-ipafont-gothic locales

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Static checks of the program's sources: clang-tidy (checks in .clang-tidy) and cppcheck, both
+# for the 32-bit Windows target with the MinGW-w64 headers. Prints nothing but findings.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+sources=$(ls app/*.cpp clock/*.cpp display/*.cpp input/*.cpp settings/*.cpp)
+
+# The cross compiler's own C++ headers, so both tools see what the build sees.
+includes=()
+while read -r dir; do
+    includes+=("-isystem" "$dir")
+done < <(echo | i686-w64-mingw32-g++ -std=c++17 -E -x c++ - -v 2>&1 |
+         sed -n '/#include <...> search starts here/,/End of search/p' | grep '^ ')
+
+status=0
+for file in $sources; do
+    clang-tidy --quiet "$file" -- --target=i686-w64-mingw32 -std=c++17 -nostdinc++ \
+        "${includes[@]}" -I. -DWIN32_LEAN_AND_MEAN -DNOMINMAX 2>/dev/null | grep -v '^$' && status=1
+done
+
+# cppcheck reads the windows API through its own configuration; the MinGW headers are not
+# given, since it does not need their full text to follow the program's own code.
+cppcheck --quiet --error-exitcode=1 --std=c++17 --language=c++ --platform=win32A \
+    --library=windows --enable=warning,style,performance,portability --inline-suppr \
+    --suppressions-list=tools/cppcheck-suppressions.txt -I . $sources || status=1
+exit $status
