@@ -127,6 +127,20 @@ static void OnClose(HWND window) {
     PostQuitMessage(0);
 }
 
+// The dialog manager moves the focus for Tab and Shift+Tab by asking the window to do it, which
+// the plain default procedure would ignore: the panel's keyboard interface needs it done here.
+static void OnNextDialogControl(HWND window, WPARAM wParam, LPARAM lParam) {
+    HWND next;
+    if (LOWORD(lParam)) {
+        next = reinterpret_cast<HWND>(wParam);
+    } else {
+        HWND focus = GetFocus();
+        next = GetNextDlgTabItem(window, focus == window ? NULL : focus, wParam != 0);
+    }
+    if (next)
+        SetFocus(next);
+}
+
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_CREATE: OnCreate(window); return 0;
@@ -143,6 +157,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
                 UpdateFromLocalTime();
             return 0;
         case WM_LAYOUT: LayoutWindow(); return 0;
+        case WM_NEXTDLGCTL: OnNextDialogControl(window, wParam, lParam); return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }
