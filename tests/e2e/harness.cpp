@@ -252,3 +252,54 @@ BoxAnswer TakeBoxAnswer() {
     }
     return boxAnswer;
 }
+
+static BOOL CALLBACK FindProgramWindow(HWND window, LPARAM search) {
+    auto* found = reinterpret_cast<std::pair<DWORD, HWND>*>(search);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    char className[32] = {};
+    GetClassNameA(window, className, sizeof className);
+    if (process == found->first && lstrcmpA(className, "horlo") == 0) {
+        found->second = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+int RunProgramAndClose() {
+    char path[MAX_PATH];
+    GetModuleFileNameA(NULL, path, MAX_PATH);
+    lstrcpyA(strrchr(path, '\\') + 1, "horlo.exe");
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    if (!CreateProcessA(path, NULL, NULL, NULL, FALSE, 0, NULL, NULL, &startup, &process))
+        return -2;
+
+    std::pair<DWORD, HWND> search(process.dwProcessId, NULL);
+    for (int tries = 0; tries < 100 && !search.second; ++tries) {
+        Sleep(100);
+        EnumWindows(FindProgramWindow, reinterpret_cast<LPARAM>(&search));
+    }
+    bool opened = false;
+    if (search.second) {
+        // The window is found while its template is still being built, before it is shown.
+        for (int tries = 0; tries < 50 && !opened; ++tries) {
+            Sleep(100);
+            opened = IsWindowVisible(search.second) != 0;
+        }
+        Sleep(300); // past the first tick
+        PostMessageA(search.second, WM_SYSCOMMAND, SC_CLOSE, 0);
+    }
+    DWORD exitCode = 1;
+    if (WaitForSingleObject(process.hProcess, 10000) != WAIT_OBJECT_0) {
+        TerminateProcess(process.hProcess, 1); // leave no process behind
+        WaitForSingleObject(process.hProcess, 5000);
+        exitCode = static_cast<DWORD>(-3);
+    } else {
+        GetExitCodeProcess(process.hProcess, &exitCode);
+    }
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return opened ? static_cast<int>(exitCode) : -1;
+}

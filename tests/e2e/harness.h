@@ -54,6 +54,11 @@ void DeleteSettingsFile();
 void WriteSettingsFile(const char* contents);                  // raw bytes, replacing the file
 std::string ReadSetting(const char* section, const char* key); // "<missing>" when absent
 
+// Starts horlo.exe (beside the test program) as a process of its own, waits for its window,
+// closes it from the close box and returns its exit code; negative when it never opened or never
+// ended (it is then ended, so no process is left behind).
+int RunProgramAndClose();
+
 // Answers the next message box of this process from another thread, with the given button.
 struct BoxAnswer {
     std::string caption, text;

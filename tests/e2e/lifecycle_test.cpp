@@ -129,53 +129,6 @@ TEST_CASE("Escape in the main window does nothing") {
     CloseMainWindow();
 }
 
-namespace {
-
-BOOL CALLBACK FindProgramWindow(HWND window, LPARAM search) {
-    auto* found = reinterpret_cast<std::pair<DWORD, HWND>*>(search);
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    char className[32] = {};
-    GetClassNameA(window, className, sizeof className);
-    if (process == found->first && lstrcmpA(className, "horlo") == 0) {
-        found->second = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-} // namespace
-
 TEST_CASE("horlo.exe opens its window and exits with 0 from the close box") {
-    char path[MAX_PATH];
-    GetModuleFileNameA(NULL, path, MAX_PATH);
-    lstrcpyA(strrchr(path, '\\') + 1, "horlo.exe");
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process = {};
-    REQUIRE(CreateProcessA(path, NULL, NULL, NULL, FALSE, 0, NULL, NULL, &startup, &process));
-
-    std::pair<DWORD, HWND> search(process.dwProcessId, NULL);
-    for (int tries = 0; tries < 100 && !search.second; ++tries) {
-        Sleep(100);
-        EnumWindows(FindProgramWindow, reinterpret_cast<LPARAM>(&search));
-    }
-    CHECK(search.second != NULL);
-    if (search.second) {
-        Sleep(500); // past the first tick
-        CHECK(IsWindowVisible(search.second));
-        RECT frame;
-        GetWindowRect(search.second, &frame);
-        CHECK(frame.right - frame.left > 0);
-        PostMessageA(search.second, WM_SYSCOMMAND, SC_CLOSE, 0);
-    }
-    DWORD waited = WaitForSingleObject(process.hProcess, 10000);
-    CHECK(waited == WAIT_OBJECT_0);
-    if (waited != WAIT_OBJECT_0)
-        TerminateProcess(process.hProcess, 1); // leave no process behind
-    DWORD exitCode = 1;
-    GetExitCodeProcess(process.hProcess, &exitCode);
-    CHECK(exitCode == 0);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+    CHECK(RunProgramAndClose() == 0);
 }
