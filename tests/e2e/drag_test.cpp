@@ -220,23 +220,35 @@ struct HeldPointer {
 };
 HeldPointer held;
 
-bool ClipChangedFrom(const RECT& before) {
+bool ClipChangedFrom(const RECT& before, DWORD milliseconds) {
     static RECT from;
     from = before;
-    return WaitForClip([](const RECT& clip) { return !SameRect(clip, from); }, 2000);
+    return WaitForClip([](const RECT& clip) { return !SameRect(clip, from); }, milliseconds);
+}
+
+// Pushes the pointer far along x until the hand steps, as a hand on the mouse keeps pushing:
+// right after a step, Wine may drop a move made before the new box has reached the display.
+// Returns where the push that stepped left the pointer.
+POINT PushUntilStep(int x, int y) {
+    RECT before = CurrentClip();
+    POINT reached = PointerNow();
+    for (int tries = 0; tries < 20; ++tries) {
+        SetCursorPos(x, y);
+        reached = PointerNow();
+        if (ClipChangedFrom(before, 100))
+            break;
+    }
+    Sleep(100);
+    return reached;
 }
 
 void PushPointerBothWays() {
     held.atPress = PointerNow();
     held.boxAtPress = CurrentClip();
     // Pushed far to the right, the pointer stops at the box's edge, just past the next tick.
-    SetCursorPos(5000, held.atPress.y);
-    held.pushedRight = PointerNow();
-    ClipChangedFrom(held.boxAtPress);
+    held.pushedRight = PushUntilStep(5000, held.atPress.y);
     held.boxAfterForward = CurrentClip();
-    SetCursorPos(-5000, held.atPress.y);
-    held.pushedLeft = PointerNow();
-    ClipChangedFrom(held.boxAfterForward);
+    held.pushedLeft = PushUntilStep(-5000, held.atPress.y);
     held.boxAfterBack = CurrentClip();
 }
 
@@ -262,6 +274,11 @@ TEST_CASE("the pointer is held in a box between the neighbouring ticks and steps
     CHECK(SameRect(held.boxAfterBack, held.boxAtPress));
 
     CHECK(ReadoutTexts() == std::vector<std::string>{"12:00", "11:59"});
+    for (const ReadoutStep& step : readoutSteps) {
+        CAPTURE(step.text);
+        CHECK(step.dialHasCapture);
+        CHECK(step.gripCursor); // real moves do not bring the dial's own cursor back
+    }
     CHECK(app.hour == 11);
     CHECK(app.minute == 59);
     CheckDragEnded();
