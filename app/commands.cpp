@@ -5,6 +5,16 @@
 #include "res/resource.h"
 #include "settings/settings.h"
 
+#include <string.h>
+
+// The family's sibling program and where the shared settings file says it is installed.
+static const char SETTINGS_FILE[] = "nur.ini";
+static const char FAMILY_SECTION[] = "Setting";
+static const char FAMILY_DIR_KEY[] = "ExeDir";
+static const char FAMILY_DIR_UNSET[] = "未定義";
+static const char SIBLING_FILE[] = "\\NUR.EXE";
+static const char SIBLING_PROGRAM[] = "nur.exe";
+
 bool DispatchCommand(int id) {
     if (id >= IDC_HOUR_1 && id <= IDC_HOUR_12) {
         PressHourButton(id);
@@ -60,6 +70,29 @@ void ShowHelpContents() {
     WinHelpA(app.mainWindow, app.helpPath, HELP_FINDER, 0);
 }
 
-void OfferSibling() {}
+// The sibling's menu item, in front of "おわり", when the family directory holds the program.
+void OfferSibling() {
+    GetPrivateProfileStringA(FAMILY_SECTION, FAMILY_DIR_KEY, FAMILY_DIR_UNSET, app.familyDir,
+                             sizeof app.familyDir, SETTINGS_FILE);
+    if (strcmp(app.familyDir, FAMILY_DIR_UNSET) == 0)
+        return;
 
-void RunSibling() {}
+    // Room for the longest directory the settings can hold, so no value is cut or overruns.
+    char siblingPath[sizeof app.familyDir + sizeof SIBLING_FILE - 1];
+    lstrcpyA(siblingPath, app.familyDir);
+    lstrcatA(siblingPath, SIBLING_FILE);
+    if (GetFileAttributesA(siblingPath) == INVALID_FILE_ATTRIBUTES)
+        return;
+
+    InsertMenuA(app.mainMenu, IDM_QUIT, MF_BYCOMMAND | MF_STRING, IDM_RUN_NUR, SIBLING_MENU_TEXT);
+    InsertMenuA(app.mainMenu, IDM_QUIT, MF_BYCOMMAND | MF_SEPARATOR, 0, NULL);
+    DrawMenuBar(app.mainWindow);
+}
+
+// Starts the sibling from its own directory and hands over to it. A start that fails is not
+// reported: the program stays open.
+void RunSibling() {
+    SetCurrentDirectoryA(app.familyDir);
+    if (WinExec(SIBLING_PROGRAM, SW_SHOWNORMAL) >= 32)
+        SendMessageA(app.mainWindow, WM_CLOSE, 0, 0);
+}

@@ -1,17 +1,8 @@
 #include "input/drag_rules.h"
 
+#include "display/dial_tables.h"
+
 namespace {
-
-const int DESIGN_UNITS = 480; // side of the dial's square design space
-
-// The dial's own mapping from design units to client pixels: the largest centred square,
-// the product formed first and the division truncating.
-PixelPoint DesignToClient(int x, int y, int w, int h) {
-    int side = w < h ? w : h;
-    int xOff = (w - side) / 2;
-    int yOff = (h - side) / 2;
-    return PixelPoint{xOff + x * side / DESIGN_UNITS, yOff + y * side / DESIGN_UNITS};
-}
 
 int Min(int a, int b) {
     return a < b ? a : b;
@@ -39,7 +30,7 @@ bool Beyond(int origin, int target, int pointer) {
 
 PixelPoint TickPoint(int k, int w, int h, const int tipX[360], const int tipY[360], int screenLeft,
                      int screenTop) {
-    PixelPoint p = DesignToClient(tipX[6 * k], tipY[6 * k], w, h);
+    DialPoint p = DialToClient(tipX[6 * k], tipY[6 * k], w, h);
     return PixelPoint{screenLeft + p.x, screenTop + p.y};
 }
 

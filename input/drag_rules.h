@@ -42,7 +42,7 @@ struct ClipBox {
 enum DragAxis { DRAG_AXIS_X, DRAG_AXIS_Y };
 
 // Tick point of minute k (0 to 59) in screen pixels: the minute-tip design point at degree
-// index 6k, scaled like the dial to a w x h client area whose top-left corner lies at
+// index 6k, mapped by DialToClient to a w x h client area whose top-left corner lies at
 // (screenLeft, screenTop) on the screen. tipX and tipY are the dial's minute-tip table.
 PixelPoint TickPoint(int k, int w, int h, const int tipX[360], const int tipY[360], int screenLeft,
                      int screenTop);

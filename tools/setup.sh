@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ make clang-format clang-tidy cppcheck doctest-dev python3
   mingw-w64 g++-mingw-w64-i686 binutils-mingw-w64-i686
-  wine wine32:i386 xvfb x11-utils xdotool imagemagick
+  # Wine confines the pointer (ClipCursor) only when it can load the 32-bit XInput2 library.
+  wine wine32:i386 libxi6:i386 xvfb x11-utils xdotool imagemagick
   fonts-ipafont-gothic locales
 )
 if [ "${HORLO_VOICES:-0}" = 1 ]; then

@@ -194,10 +194,12 @@ std::string ReadSetting(const char* section, const char* key) {
     return value;
 }
 
-// The answering thread looks for a dialog box of the main thread and presses a button on it.
+// The answering thread looks for a dialog box of the main thread and posts the answer to it.
 static HANDLE answerThread;
 static DWORD programThread;
-static int answerButton;
+static UINT answerMessage;
+static WPARAM answerParam;
+static DWORD answerDelay;
 static BoxAnswer boxAnswer;
 
 static BOOL CALLBACK FindBox(HWND window, LPARAM found) {
@@ -218,18 +220,30 @@ static BOOL CALLBACK ReadBoxText(HWND child, LPARAM) {
     return TRUE;
 }
 
+static bool WaitUntilGone(HWND box, DWORD milliseconds) {
+    for (DWORD waited = 0; waited < milliseconds; waited += 10) {
+        if (!IsWindow(box) || !IsWindowVisible(box))
+            return true;
+        Sleep(10);
+    }
+    return false;
+}
+
 static DWORD WINAPI AnswerBox(void*) {
     for (int tries = 0; tries < 500; ++tries) {
         HWND box = NULL;
         EnumThreadWindows(programThread, FindBox, reinterpret_cast<LPARAM>(&box));
         if (box) {
-            Sleep(50); // let the box finish showing
+            Sleep(answerDelay); // let the box finish showing
             boxAnswer.seen = true;
             boxAnswer.caption = TextOf(box);
             EnumChildWindows(box, ReadBoxText, 0);
             HWND owner = GetWindow(box, GW_OWNER);
             boxAnswer.ownerVisible = owner && IsWindowVisible(owner);
-            PostMessageA(box, WM_COMMAND, MAKEWPARAM(answerButton, BN_CLICKED), 0);
+            PostMessageA(box, answerMessage, answerParam, 0);
+            boxAnswer.closedByAnswer = WaitUntilGone(box, 2000);
+            if (!boxAnswer.closedByAnswer)
+                PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
             return 0;
         }
         Sleep(10);
@@ -237,11 +251,17 @@ static DWORD WINAPI AnswerBox(void*) {
     return 0;
 }
 
-void AnswerNextBox(int button) {
+void AnswerNextBoxWith(UINT message, WPARAM wParam, DWORD delay) {
     boxAnswer = BoxAnswer{};
-    answerButton = button;
+    answerMessage = message;
+    answerParam = wParam;
+    answerDelay = delay;
     programThread = GetCurrentThreadId();
     answerThread = CreateThread(NULL, 0, AnswerBox, NULL, 0, NULL);
+}
+
+void AnswerNextBox(int button) {
+    AnswerNextBoxWith(WM_COMMAND, MAKEWPARAM(button, BN_CLICKED));
 }
 
 BoxAnswer TakeBoxAnswer() {

@@ -59,11 +59,16 @@ std::string ReadSetting(const char* section, const char* key); // "<missing>" wh
 // ended (it is then ended, so no process is left behind).
 int RunProgramAndClose();
 
-// Answers the next message box of this process from another thread, with the given button.
+// Answers the next message box or dialog of this process from another thread, with the given
+// button, or with any message posted to it (a key, the close box) once it has been open for
+// delay milliseconds. A dialog that the message did not close is closed with the button IDOK,
+// so that a failing test does not hang.
 struct BoxAnswer {
     std::string caption, text;
     bool ownerVisible = false;
     bool seen = false;
+    bool closedByAnswer = false;
 };
 void AnswerNextBox(int button);
+void AnswerNextBoxWith(UINT message, WPARAM wParam, DWORD delay = 50);
 BoxAnswer TakeBoxAnswer(); // waits for the answering thread
