@@ -1,0 +1,502 @@
+// The dial as the user sees it: face, hands and second hand read back from the screen, and the
+// drawing surfaces that every layout and paint must give back.
+#include <doctest/doctest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "display/dial_tables.h"
+#include "display/display.h"
+#include "res/resource.h"
+#include "tests/e2e/harness.h"
+
+namespace {
+
+const COLORREF WHITE = RGB(255, 255, 255);
+const COLORREF GREY = RGB(192, 192, 192);
+const COLORREF RED = RGB(255, 0, 0);
+const COLORREF BLUE = RGB(0, 0, 255);
+const COLORREF BLACK = RGB(0, 0, 0);
+
+// Sizes the main window so that its client area is exactly w x h, with the frame at the top
+// left of the screen. The menu bar may wrap at a new width, so correct until it fits.
+void SetClientSize(int w, int h) {
+    int frameW = w, frameH = h;
+    for (int tries = 0; tries < 4; ++tries) {
+        MoveWindow(app.mainWindow, 0, 0, frameW, frameH, TRUE);
+        RECT client;
+        GetClientRect(app.mainWindow, &client);
+        if (client.right == w && client.bottom == h)
+            break;
+        frameW += w - client.right;
+        frameH += h - client.bottom;
+    }
+    RECT client;
+    GetClientRect(app.mainWindow, &client);
+    REQUIRE(client.right == w);
+    REQUIRE(client.bottom == h);
+}
+
+SIZE DialSize() {
+    RECT client;
+    GetClientRect(app.dialWindow, &client);
+    SIZE size = {client.right, client.bottom};
+    return size;
+}
+
+// The dial's client area as it stands on the screen, read through the screen's own surface.
+// Pixels off the screen read as CLR_INVALID.
+struct DialPicture {
+    int width = 0, height = 0;
+    std::vector<COLORREF> pixels;
+
+    COLORREF At(int x, int y) const {
+        if (x < 0 || y < 0 || x >= width || y >= height)
+            return CLR_INVALID;
+        return pixels[y * width + x];
+    }
+    COLORREF At(POINT p) const { return At(p.x, p.y); }
+    // Whether the colour is at p or one of its eight neighbours: a line's exact pixels depend
+    // on the rasteriser, its place does not.
+    bool Near(POINT p, COLORREF colour) const {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (At(p.x + dx, p.y + dy) == colour)
+                    return true;
+        return false;
+    }
+};
+
+DialPicture CaptureDial() {
+    // Everything pending first, then the dial afresh: the sunken frame around the dial
+    // overlaps the dial's outermost pixels, and whichever paints last shows there.
+    RedrawWindow(app.mainWindow, NULL, NULL, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RedrawWindow(app.dialWindow, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    Pump(60); // let the window system put the painted surface on the screen
+    DialPicture picture;
+    SIZE size = DialSize();
+    picture.width = size.cx;
+    picture.height = size.cy;
+    picture.pixels.assign(size.cx * size.cy, CLR_INVALID);
+
+    POINT origin = {0, 0};
+    ClientToScreen(app.dialWindow, &origin);
+    // A source reaching off the screen fails entirely: read only the part that is on it.
+    RECT onScreen = {origin.x, origin.y, origin.x + size.cx, origin.y + size.cy};
+    RECT screenRect = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    IntersectRect(&onScreen, &onScreen, &screenRect);
+    const int w = onScreen.right - onScreen.left, h = onScreen.bottom - onScreen.top;
+    REQUIRE(w > 0);
+    REQUIRE(h > 0);
+
+    HDC screen = GetDC(NULL);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = w;
+    info.bmiHeader.biHeight = -h; // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = NULL;
+    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, NULL, 0);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, w, h, screen, onScreen.left, onScreen.top, SRCCOPY);
+    GdiFlush();
+    const DWORD* row = static_cast<const DWORD*>(bits);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            DWORD p = row[y * w + x];
+            picture.pixels[(y + onScreen.top - origin.y) * size.cx + x + onScreen.left - origin.x] =
+                RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+        }
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(NULL, screen);
+    return picture;
+}
+
+POINT Pt(int x, int y) {
+    POINT p = {x, y};
+    return p;
+}
+
+// A point on a hand's axis, computed afresh rather than from the dial tables: `radius` design
+// units from the centre at `degree` (clockwise from twelve), scaled as the dial scales.
+POINT OnAxis(int degree, int radius, SIZE dial) {
+    const double angle = degree * 3.14159265358979 / 180;
+    int x = DIAL_CENTRE + static_cast<int>(std::lround(radius * std::sin(angle)));
+    int y = DIAL_CENTRE - static_cast<int>(std::lround(radius * std::cos(angle)));
+    DialPoint p = DialToClient(x, y, dial.cx, dial.cy);
+    return Pt(p.x, p.y);
+}
+
+// The text extent of a numeral in the label font, as the face draws it.
+SIZE NumeralExtent(const char* text) {
+    HDC screen = GetDC(NULL);
+    HGDIOBJ previous = SelectObject(screen, app.labelFont);
+    SIZE extent = {};
+    GetTextExtentPoint32A(screen, text, lstrlenA(text), &extent);
+    SelectObject(screen, previous);
+    ReleaseDC(NULL, screen);
+    return extent;
+}
+
+// The numeral's cell, drawn opaque white at its top-left corner: all of its black pixels are
+// inside the cell, there are some, none of the spokes shows through, and around the cell, as
+// far as a misplaced numeral could land, nothing is black.
+void CheckNumeral(const DialPicture& dial, const char* text, int left, int top) {
+    CAPTURE(text);
+    SIZE extent = NumeralExtent(text);
+    RECT cell = {left, top, left + extent.cx, top + extent.cy};
+    int inside = 0, outside = 0, grey = 0;
+    const int reach = app.labelWidth;
+    for (int y = cell.top - reach; y < cell.bottom + reach; ++y)
+        for (int x = cell.left - reach; x < cell.right + reach; ++x) {
+            POINT p = Pt(x, y);
+            bool inCell = PtInRect(&cell, p) != 0;
+            if (dial.At(p) == BLACK)
+                ++(inCell ? inside : outside);
+            if (inCell && dial.At(p) == GREY)
+                ++grey;
+        }
+    CHECK(inside > 10);
+    CHECK(outside == 0);
+    CHECK(grey == 0);
+}
+
+// Live GDI objects of this process. Windows counts them for GetGuiResources, but Wine answers
+// 0 there. Wine 8 keeps every GDI handle of the process in one table and, as Windows does,
+// points the PEB at it (GdiSharedHandleTable, offset 0x94 of the 32-bit PEB). Wine's table has
+// 0x10000 entries of 24 bytes, each with a type byte at offset 14 that is 0 exactly while the
+// entry is free, so the used entries are the live objects, stock objects included; an object
+// deleted while still selected stays in the table, so it counts as the leak it is.
+// CheckGdiCount proves the count follows creations and deletions before a test relies on it.
+int GdiObjectCount() {
+    DWORD reported = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+    if (reported)
+        return static_cast<int>(reported);
+    // The PEB's address, from ntdll's process query (ProcessBasicInformation).
+    struct BasicInformation {
+        LONG exitStatus;
+        const BYTE* peb;
+        ULONG_PTR reserved[4];
+    } basic = {};
+    typedef LONG(WINAPI * QueryProcess)(HANDLE, int, void*, ULONG, ULONG*);
+    QueryProcess query = reinterpret_cast<QueryProcess>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtQueryInformationProcess")));
+    if (!query || query(GetCurrentProcess(), 0, &basic, sizeof basic, NULL) != 0 || !basic.peb)
+        return -1;
+    const BYTE* table = *reinterpret_cast<const BYTE* const*>(basic.peb + 0x94);
+    if (!table)
+        return -1;
+    const int ENTRIES = 0x10000, ENTRY_SIZE = 24, TYPE_OFFSET = 14;
+    int used = 0;
+    for (int i = 0; i < ENTRIES; ++i)
+        if (table[i * ENTRY_SIZE + TYPE_OFFSET] != 0)
+            ++used;
+    return used;
+}
+
+// Five objects of different kinds made and deleted again; the first round also lets the window
+// system make whatever it keeps for good on first use.
+void CheckGdiCount() {
+    for (int round = 0; round < 2; ++round) {
+        const int before = GdiObjectCount();
+        REQUIRE(before > 0);
+        HPEN pen = CreatePen(PS_SOLID, 1, RED);
+        HBRUSH brush = CreateSolidBrush(BLUE);
+        HDC surface = CreateCompatibleDC(NULL);
+        HRGN region = CreateRectRgn(0, 0, 5, 5);
+        HBITMAP bitmap = CreateBitmap(4, 4, 1, 1, NULL);
+        const int made = GdiObjectCount();
+        DeleteObject(bitmap);
+        DeleteObject(region);
+        DeleteDC(surface);
+        DeleteObject(brush);
+        DeleteObject(pen);
+        if (round == 1) {
+            REQUIRE_MESSAGE(made == before + 5, "the GDI object count cannot be read here");
+            REQUIRE_MESSAGE(GdiObjectCount() == before, "the GDI object count cannot be read here");
+        }
+    }
+}
+
+// A main window with a 276 x 236 dial (the 560 x 360 client area of the first layout).
+void OpenStandardDial() {
+    DeleteSettingsFile();
+    OpenMainWindow();
+    SetClientSize(560, 360);
+}
+
+} // namespace
+
+TEST_CASE("the 276 x 236 dial at 3:30: ticks, numerals and both hands where they belong") {
+    OpenStandardDial();
+    SIZE size = DialSize();
+    REQUIRE(size.cx == 276);
+    REQUIRE(size.cy == 236);
+    CHECK(app.labelHeight == 24);
+    CHECK(app.labelWidth == 12);
+    Command(IDC_HOUR_3);
+    Command(IDC_MIN_30);
+    REQUIRE(app.hour == 3);
+    REQUIRE(app.minute == 30);
+    DialPicture dial = CaptureDial();
+
+    // Side 236, centre (138, 118). The twelve o'clock tick runs from (138, 9) to (138, 19),
+    // 2 pixels wide, and the face is white beside and above it.
+    for (int y = 10; y <= 18; ++y) {
+        CAPTURE(y);
+        CHECK(dial.At(138, y) == GREY);
+    }
+    CHECK(dial.At(135, 14) == WHITE);
+    CHECK(dial.At(141, 14) == WHITE);
+    CHECK(dial.At(138, 6) == WHITE);
+    CHECK(dial.At(0, 0) == WHITE);
+    CHECK(dial.At(275, 235) == WHITE);
+
+    // The hour hand: (208, 136), (139, 111), (124, 114), (136, 124).
+    const POINT hourInside[] = {{128, 115}, {150, 120}, {170, 126}, {190, 131}};
+    const POINT hourOutside[] = {{170, 120}, {170, 132}, {212, 137}, {121, 114}};
+    // The minute hand: (138, 216), (142, 118), (138, 98), (133, 118).
+    const POINT minuteInside[] = {{138, 108}, {138, 160}, {137, 190}};
+    const POINT minuteOutside[] = {{131, 160}, {145, 160}, {134, 101}};
+    for (POINT p : hourInside) {
+        CAPTURE(p.x);
+        CAPTURE(p.y);
+        CHECK(dial.At(p) == RED);
+    }
+    for (POINT p : minuteInside) {
+        CAPTURE(p.x);
+        CAPTURE(p.y);
+        CHECK(dial.At(p) == BLUE);
+    }
+    for (POINT p : hourOutside) {
+        CAPTURE(p.x);
+        CAPTURE(p.y);
+        CHECK(dial.At(p) == WHITE);
+    }
+    for (POINT p : minuteOutside) {
+        CAPTURE(p.x);
+        CAPTURE(p.y);
+        CHECK(dial.At(p) == WHITE);
+    }
+    // Where they cross the minute hand is on top.
+    CHECK(dial.At(140, 118) == BLUE);
+    // The three o'clock spoke, one pixel, passes just clear of the hour hand's edge.
+    CHECK(dial.At(170, 118) == GREY);
+    CHECK(dial.At(170, 117) == WHITE);
+
+    CheckNumeral(dial, "12", 126, 22);
+    CheckNumeral(dial, "1", 173, 33);
+    CheckNumeral(dial, "3", 215, 106);
+    CloseMainWindow();
+}
+
+TEST_CASE("the second hand shows while the clock follows the local time, and only then") {
+    OpenStandardDial();
+    SIZE size = DialSize();
+    SetFakeNow(2026, 12, 6, 10, 15, 42, 500);
+    Command(IDC_NOW);
+    REQUIRE(app.followTimer != 0);
+    // The next tick of the follow timer reads the milliseconds too.
+    REQUIRE(PumpUntil([] { return app.millisecond == 500; }, 2000));
+    REQUIRE(app.hour == 10);
+    REQUIRE(app.second == 42);
+
+    // Minute hand at degree 15 * 6 + 42 / 10 = 94, second hand at 42 * 6 + 500 / 167 = 254.
+    const POINT secondHand[] = {OnAxis(254, 210, size), OnAxis(254, 120, size),
+                                OnAxis(254, 60, size), OnAxis(74, 50, size)};
+    DialPicture following = CaptureDial();
+    for (POINT p : secondHand) {
+        CAPTURE(p.x);
+        CAPTURE(p.y);
+        CHECK(following.Near(p, BLACK));
+    }
+    CHECK(following.At(OnAxis(94, 170, size)) == BLUE);
+    CHECK(following.At(OnAxis(90, 170, size)) != BLUE);
+
+    // Stopped: seconds and milliseconds are dropped, the minute hand stands on its minute
+    // (degree 90) and the second hand is gone.
+    Command(IDC_STOP);
+    REQUIRE(app.followTimer == 0);
+    DialPicture stopped = CaptureDial();
+    CHECK(app.second == 0);
+    CHECK(app.millisecond == 0);
+    for (POINT p : secondHand) {
+        CAPTURE(p.x);
+        CAPTURE(p.y);
+        CHECK_FALSE(stopped.Near(p, BLACK));
+    }
+    CHECK(stopped.At(OnAxis(90, 170, size)) == BLUE);
+    CHECK(stopped.At(OnAxis(94, 170, size)) != BLUE);
+    CloseMainWindow();
+}
+
+TEST_CASE("the second hand is 1, 2 or 3 pixels wide by the dial's side") {
+    struct Case {
+        int clientW, clientH, side, width;
+    };
+    // The dial is W / 2 - 4 wide and 2H / 3 - 4 high.
+    const Case cases[] = {{406, 320, 199, 1},
+                          {408, 320, 200, 2},
+                          {806, 620, 399, 2},
+                          {808, 620, 400, 3},
+                          {1208, 906, 600, 3}}; // never wider than 3
+    OpenStandardDial();
+    // Six o'clock and fifteen seconds: the second hand points straight to three.
+    SetFakeNow(2026, 12, 6, 6, 0, 15, 0);
+    Command(IDC_NOW);
+    for (const Case& c : cases) {
+        CAPTURE(c.side);
+        SetClientSize(c.clientW, c.clientH);
+        SIZE size = DialSize();
+        REQUIRE(DialFrameOf(size.cx, size.cy).side == c.side);
+        DialPicture dial = CaptureDial();
+        // Count the black pixels across the hand, half-way between the centre and the tip.
+        POINT across = OnAxis(90, 120, size);
+        int black = 0;
+        for (int y = across.y - 8; y <= across.y + 8; ++y)
+            if (dial.At(across.x, y) == BLACK)
+                ++black;
+        CHECK(black == c.width);
+    }
+    CloseMainWindow();
+}
+
+TEST_CASE("the face is the largest centred square, with white beside it and ticks by its side") {
+    struct Case {
+        int clientW, clientH;
+        int dialW, dialH, tickWidth;
+    };
+    const Case cases[] = {
+        {608, 306, 300, 200, 2},  // wider than high: 50 white columns on each side
+        {1200, 320, 596, 209, 2}, // much wider
+        {420, 900, 206, 596, 2},  // much higher
+        {700, 450, 346, 296, 3},  {180, 140, 86, 89, 1}, // under 90 pixels: the thinnest line
+    };
+    OpenStandardDial();
+    for (const Case& c : cases) {
+        CAPTURE(c.clientW);
+        CAPTURE(c.clientH);
+        SetClientSize(c.clientW, c.clientH);
+        SIZE size = DialSize();
+        REQUIRE(size.cx == c.dialW);
+        REQUIRE(size.cy == c.dialH);
+        DialFrame frame = DialFrameOf(size.cx, size.cy);
+        DialPicture dial = CaptureDial();
+
+        // Everything outside the square is white.
+        RECT square = {frame.xOff, frame.yOff, frame.xOff + frame.side, frame.yOff + frame.side};
+        int notWhite = 0;
+        for (int y = 0; y < size.cy; ++y)
+            for (int x = 0; x < size.cx; ++x)
+                if (!PtInRect(&square, Pt(x, y)) && dial.At(x, y) != WHITE)
+                    ++notWhite;
+        CHECK(notWhite == 0);
+
+        // The face is centred in the square. Sideways, what is drawn keeps equal distances
+        // from the square's edges (to a pixel, for the tick pen), the ticks at 3 and 9 reaching
+        // 220 of its 240 half-units. Up and down, the ticks at 3 and 9 lie on its middle line.
+        // (The ticks at 12 and 6 can hide under their numerals: in a tall window the label
+        // font, sized to the buttons, is much higher than wide.)
+        int left = size.cx, right = -1;
+        for (int y = 0; y < size.cy; ++y)
+            for (int x = 0; x < size.cx; ++x)
+                if (dial.At(x, y) != WHITE) {
+                    left = std::min(left, x);
+                    right = std::max(right, x + 1);
+                }
+        CHECK(std::abs((left - square.left) - (square.right - right)) <= 1);
+        CHECK(std::abs(left - square.left - frame.side * 20 / 480) <= 2);
+        CHECK(dial.Near(OnAxis(90, 210, size), GREY));
+        CHECK(dial.Near(OnAxis(270, 210, size), GREY));
+
+        // Across the three o'clock tick, side / 90 pixels of grey (one for width 0).
+        POINT tick = OnAxis(90, 210, size);
+        int grey = 0;
+        for (int y = tick.y - 2; y <= tick.y + 2; ++y)
+            if (dial.At(tick.x, y) == GREY)
+                ++grey;
+        CHECK(grey == c.tickWidth);
+    }
+    CloseMainWindow();
+}
+
+TEST_CASE("during a question the dial shows the question's time, without a second hand") {
+    OpenStandardDial();
+    SIZE size = DialSize();
+    Command(IDC_HOUR_3);
+    Command(IDC_MIN_30);
+    app.quizActive = 1;
+    app.quizHour = 9;
+    app.quizMinute = 5;
+    DialPicture dial = CaptureDial();
+    // 9:05: hour hand at degree 272, minute hand at 30. The clock's own 3:30 is not shown.
+    CHECK(dial.At(OnAxis(272, 75, size)) == RED);
+    CHECK(dial.At(OnAxis(30, 120, size)) == BLUE);
+    CHECK(dial.At(OnAxis(105, 75, size)) == WHITE);
+    CHECK(dial.At(OnAxis(180, 120, size)) != BLUE);
+    CHECK(app.hour == 3);
+    CHECK(app.minute == 30);
+    app.quizActive = 0;
+    CloseMainWindow();
+}
+
+TEST_CASE("released surfaces are gone: a paint draws nothing, a second release does nothing") {
+    OpenStandardDial();
+    REQUIRE(app.faceDC != NULL);
+    FreeDialSurfaces();
+    CHECK(app.faceDC == NULL);
+    CHECK(app.backDC == NULL);
+    CHECK(app.faceBitmap == NULL);
+    CHECK(app.backBitmap == NULL);
+    FreeDialSurfaces();
+
+    // Painting into a surface of our own, filled beforehand: it stays as it was.
+    HDC screen = GetDC(app.dialWindow);
+    HDC target = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 276, 236);
+    HGDIOBJ previous = SelectObject(target, bitmap);
+    RECT all = {0, 0, 276, 236};
+    HBRUSH green = CreateSolidBrush(RGB(0, 128, 0));
+    FillRect(target, &all, green);
+    PaintDial(app.dialWindow, target);
+    CHECK(GetPixel(target, 138, 118) == RGB(0, 128, 0));
+    CHECK(GetPixel(target, 138, 14) == RGB(0, 128, 0));
+    DeleteObject(green);
+    SelectObject(target, previous);
+    DeleteObject(bitmap);
+    DeleteDC(target);
+    ReleaseDC(app.dialWindow, screen);
+
+    // The next layout builds them again.
+    SendMessageA(app.mainWindow, WM_LAYOUT, 0, 0);
+    CHECK(app.faceDC != NULL);
+    CHECK(app.backDC != NULL);
+    CloseMainWindow();
+}
+
+TEST_CASE("a thousand layouts and paints leave the number of GDI objects as after the first") {
+    CheckGdiCount();
+    OpenStandardDial();
+    Command(IDC_NOW); // following, so every paint makes the second hand's pen as well
+    // The layout request itself, as every size change and the font command send it: each one
+    // makes both fonts, both surfaces and the face anew.
+    auto layoutAndPaint = [] {
+        SendMessageA(app.mainWindow, WM_LAYOUT, 0, 0);
+        RedrawWindow(app.dialWindow, NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
+    };
+    layoutAndPaint();
+    Pump(50);
+    const int first = GdiObjectCount();
+    for (int i = 1; i < 1000; ++i)
+        layoutAndPaint();
+    Pump(50);
+    CHECK(GdiObjectCount() == first);
+    CloseMainWindow();
+}
