@@ -1,7 +1,8 @@
 // How long the dial takes to draw, under the real window system: building the tables once,
 // drawing the face at a layout, and painting the hands, against the floor of every paint, the
 // two bare block copies of the dial's size (face to back buffer, back buffer to the screen).
-// A paint should cost at most twice its two copies. Run by tools/bench.sh.
+// A paint should cost at most twice its two copies. Also a whole layout of the real main
+// window at 1920 x 1080. Run by tools/bench.sh.
 #include <stdio.h>
 
 #include <algorithm>
@@ -108,6 +109,29 @@ static void BenchDial(HINSTANCE instance, const DialCase& c) {
     DestroyWindow(host);
 }
 
+// The real main window, from its template, laid out again and again at a 1920 x 1080 client area:
+// every control moved, both fonts made and handed out, the face drawn.
+static void BenchLayout(HINSTANCE instance) {
+    RegisterWindowClasses(instance);
+    app.appInstance = instance;
+    HWND window = CreateMainWindow(instance);
+    ShowWindow(window, SW_SHOWNORMAL);
+    RECT frame, client;
+    GetWindowRect(window, &frame);
+    GetClientRect(window, &client);
+    MoveWindow(window, 0, 0, frame.right - frame.left + 1920 - client.right,
+               frame.bottom - frame.top + 1080 - client.bottom, TRUE);
+    GetClientRect(window, &client);
+    double layout = TimePerCall(20, [&] { SendMessageA(window, WM_LAYOUT, 0, 0); });
+    printf("LayoutWindow      %d x %-6d %10.1f  (at most 5000: %s)\n",
+           static_cast<int>(client.right), static_cast<int>(client.bottom), layout,
+           layout <= 5000 ? "met" : "MISSED");
+    KillTimer(window, TIMER_ID);
+    DeleteFonts();
+    FreeDialSurfaces();
+    DestroyWindow(window);
+}
+
 int main() {
     HINSTANCE instance = GetModuleHandleA(NULL);
     WNDCLASSA hostClass = {};
@@ -120,5 +144,6 @@ int main() {
     printf("BuildDialTables                %10.1f\n", TimePerCall(200, BuildDialTables));
     for (const DialCase& c : CASES)
         BenchDial(instance, c);
+    BenchLayout(instance);
     return 0;
 }

@@ -11,8 +11,8 @@ hz=$(getconf CLK_TCK)
 
 measure() { # seconds label
     local seconds=$1 label=$2
-    local program=$(pgrep -f 'horlo\.exe' | head -n 1)
-    local server=$(pgrep -x wineserver | head -n 1)
+    local program=$(pgrep -f 'cross/horlo\.exe' | head -n 1)
+    local server=$(pgrep -f 'wineserver' | head -n 1)
     local p0=$(ticks_of "$program") s0=$(ticks_of "$server")
     sleep "$seconds"
     local p1=$(ticks_of "$program") s1=$(ticks_of "$server")
@@ -22,6 +22,7 @@ measure() { # seconds label
 
 wine "$build/horlo.exe" >/dev/null 2>&1 &
 sleep 3
+measure 10 "standing still (the baseline), 10 s:"
 wine "$build/poke.exe" now
 sleep 1
 measure 30 "following the local time, 30 s:"

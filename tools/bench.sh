@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
-# Builds the dial benchmark and runs it under Wine, in a prefix of its own (build/wine-bench),
-# on a virtual display when there is no display. Prints microseconds per call.
+# Builds the benchmarks and runs them under Wine, in a prefix of its own (build/wine-bench), on a
+# virtual display when there is no display: the dial's drawing and the layout (microseconds per
+# call), start-up against a minimal window program, the peak working set and file size, and the
+# running costs of following the time and of a drag held still.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 tools/setup.sh
 cmake --preset cross >/dev/null
-cmake --build --preset cross --target horlo_bench
+cmake --build --preset cross --target horlo horlo_bench minimal_window startup_bench poke
 tools/wine-prefix.sh bench
 . tools/wine-env.sh bench
 
-run=(wine build/cross/horlo_bench.exe)
-if [ -z "${DISPLAY:-}" ]; then
-    run=(xvfb-run -a -s "-screen 0 1280x1024x24" "${run[@]}")
+# A virtual display of its own, large enough for a 1920 x 1080 client area, so that figures do
+# not depend on the desktop they are run from.
+if [ -z "${HORLO_BENCH_DISPLAY:-}" ]; then
+    export HORLO_BENCH_DISPLAY=1
+    exec xvfb-run -a -s "-screen 0 2560x1600x24" "$0" "$@"
 fi
-"${run[@]}"
+wine build/cross/horlo_bench.exe
+wine build/cross/startup_bench.exe
+tools/bench-costs.sh build/cross
