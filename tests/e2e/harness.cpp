@@ -188,6 +188,21 @@ void WriteSettingsFile(const char* contents) {
     CloseHandle(file);
 }
 
+std::string SettingsFileText() {
+    WritePrivateProfileStringA(NULL, NULL, NULL, "nur.ini"); // flush the profile cache
+    HANDLE file = CreateFileA(SettingsPath().c_str(), GENERIC_READ, FILE_SHARE_READ, NULL,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, NULL);
+    std::string text;
+    if (file == INVALID_HANDLE_VALUE)
+        return text;
+    char buffer[4096];
+    DWORD read = 0;
+    while (ReadFile(file, buffer, sizeof buffer, &read, NULL) && read > 0)
+        text.append(buffer, read);
+    CloseHandle(file);
+    return text;
+}
+
 std::string ReadSetting(const char* section, const char* key) {
     char value[512];
     GetPrivateProfileStringA(section, key, "<missing>", value, sizeof value, "nur.ini");

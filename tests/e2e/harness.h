@@ -51,7 +51,9 @@ RECT ClientRectIn(HWND control); // control's rectangle in its parent's client c
 // The settings file of the test prefix (C:\windows\nur.ini).
 std::string SettingsPath();
 void DeleteSettingsFile();
-void WriteSettingsFile(const char* contents);                  // raw bytes, replacing the file
+void WriteSettingsFile(const char* contents);
+std::string SettingsFileText(); // the file's bytes as they are now                  // raw bytes,
+                                // replacing the file
 std::string ReadSetting(const char* section, const char* key); // "<missing>" when absent
 
 // Starts horlo.exe (beside the test program) as a process of its own, waits for its window,
