@@ -168,63 +168,6 @@ void CheckNumeral(const DialPicture& dial, const char* text, int left, int top) 
     CHECK(grey == 0);
 }
 
-// Live GDI objects of this process. Windows counts them for GetGuiResources, but Wine answers
-// 0 there. Wine 8 keeps every GDI handle of the process in one table and, as Windows does,
-// points the PEB at it (GdiSharedHandleTable, offset 0x94 of the 32-bit PEB). Wine's table has
-// 0x10000 entries of 24 bytes, each with a type byte at offset 14 that is 0 exactly while the
-// entry is free, so the used entries are the live objects, stock objects included; an object
-// deleted while still selected stays in the table, so it counts as the leak it is.
-// CheckGdiCount proves the count follows creations and deletions before a test relies on it.
-int GdiObjectCount() {
-    DWORD reported = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-    if (reported)
-        return static_cast<int>(reported);
-    // The PEB's address, from ntdll's process query (ProcessBasicInformation).
-    struct BasicInformation {
-        LONG exitStatus;
-        const BYTE* peb;
-        ULONG_PTR reserved[4];
-    } basic = {};
-    typedef LONG(WINAPI * QueryProcess)(HANDLE, int, void*, ULONG, ULONG*);
-    QueryProcess query = reinterpret_cast<QueryProcess>(reinterpret_cast<void*>(
-        GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtQueryInformationProcess")));
-    if (!query || query(GetCurrentProcess(), 0, &basic, sizeof basic, NULL) != 0 || !basic.peb)
-        return -1;
-    const BYTE* table = *reinterpret_cast<const BYTE* const*>(basic.peb + 0x94);
-    if (!table)
-        return -1;
-    const int ENTRIES = 0x10000, ENTRY_SIZE = 24, TYPE_OFFSET = 14;
-    int used = 0;
-    for (int i = 0; i < ENTRIES; ++i)
-        if (table[i * ENTRY_SIZE + TYPE_OFFSET] != 0)
-            ++used;
-    return used;
-}
-
-// Five objects of different kinds made and deleted again; the first round also lets the window
-// system make whatever it keeps for good on first use.
-void CheckGdiCount() {
-    for (int round = 0; round < 2; ++round) {
-        const int before = GdiObjectCount();
-        REQUIRE(before > 0);
-        HPEN pen = CreatePen(PS_SOLID, 1, RED);
-        HBRUSH brush = CreateSolidBrush(BLUE);
-        HDC surface = CreateCompatibleDC(NULL);
-        HRGN region = CreateRectRgn(0, 0, 5, 5);
-        HBITMAP bitmap = CreateBitmap(4, 4, 1, 1, NULL);
-        const int made = GdiObjectCount();
-        DeleteObject(bitmap);
-        DeleteObject(region);
-        DeleteDC(surface);
-        DeleteObject(brush);
-        DeleteObject(pen);
-        if (round == 1) {
-            REQUIRE_MESSAGE(made == before + 5, "the GDI object count cannot be read here");
-            REQUIRE_MESSAGE(GdiObjectCount() == before, "the GDI object count cannot be read here");
-        }
-    }
-}
-
 // A main window with a 276 x 236 dial (the 560 x 360 client area of the first layout).
 void OpenStandardDial() {
     DeleteSettingsFile();

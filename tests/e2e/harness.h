@@ -74,3 +74,9 @@ struct BoxAnswer {
 void AnswerNextBox(int button);
 void AnswerNextBoxWith(UINT message, WPARAM wParam, DWORD delay = 50);
 BoxAnswer TakeBoxAnswer(); // waits for the answering thread
+
+// Live GDI and USER objects of this process, where the platform does not report them counted
+// from what it keeps; CheckGdiCount proves the GDI count follows creations and deletions.
+int GdiObjectCount();
+void CheckGdiCount();
+int UserObjectCount();
