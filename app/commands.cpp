@@ -4,15 +4,15 @@
 #include "clock/clock.h"
 #include "res/resource.h"
 #include "settings/settings.h"
+#include "settings/settings_values.h"
 
 #include <string.h>
 
 // The family's sibling program and where the shared settings file says it is installed.
-static const char SETTINGS_FILE[] = "nur.ini";
 static const char FAMILY_SECTION[] = "Setting";
 static const char FAMILY_DIR_KEY[] = "ExeDir";
 static const char FAMILY_DIR_UNSET[] = "未定義";
-static const char SIBLING_FILE[] = "\\NUR.EXE";
+static const char SIBLING_FILE[] = "NUR.EXE";
 static const char SIBLING_PROGRAM[] = "nur.exe";
 
 bool DispatchCommand(int id) {
@@ -78,10 +78,9 @@ void OfferSibling() {
         return;
 
     // Room for the longest directory the settings can hold, so no value is cut or overruns.
-    char siblingPath[sizeof app.familyDir + sizeof SIBLING_FILE - 1];
-    lstrcpyA(siblingPath, app.familyDir);
-    lstrcatA(siblingPath, SIBLING_FILE);
-    if (GetFileAttributesA(siblingPath) == INVALID_FILE_ATTRIBUTES)
+    char siblingPath[sizeof app.familyDir + sizeof SIBLING_FILE];
+    if (!JoinPath(siblingPath, sizeof siblingPath, app.familyDir, SIBLING_FILE) ||
+        GetFileAttributesA(siblingPath) == INVALID_FILE_ATTRIBUTES)
         return;
 
     InsertMenuA(app.mainMenu, IDM_QUIT, MF_BYCOMMAND | MF_STRING, IDM_RUN_NUR, SIBLING_MENU_TEXT);

@@ -1,8 +1,10 @@
-// Sends one action to a running horlo.exe, for the cost benchmarks: "now" (follow the local
-// time), "press" and "release" (a left button press and release on the dial, which holds a
-// drag of the minute hand in between), "close". Not part of the program.
+// Sends one action to a running horlo.exe, for the cost benchmarks and the README's pictures:
+// "now" (follow the local time), "press" and "release" (a left button press and release on the
+// dial, which holds a drag of the minute hand in between), "command ID", "close". Not part of
+// the program.
 #include <windows.h>
 
+#include <stdlib.h>
 #include <string.h>
 
 int main(int argc, char** argv) {
@@ -24,6 +26,8 @@ int main(int argc, char** argv) {
         PostMessageA(dial, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20));
     else if (strcmp(action, "release") == 0)
         PostMessageA(dial, WM_LBUTTONUP, 0, MAKELPARAM(20, 20));
+    else if (strcmp(action, "command") == 0 && argc > 2)
+        PostMessageA(window, WM_COMMAND, atoi(argv[2]), 0);
     else if (strcmp(action, "close") == 0)
         PostMessageA(window, WM_CLOSE, 0, 0);
     else

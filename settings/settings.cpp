@@ -11,7 +11,6 @@
 #include "res/resource.h"
 #include "settings/settings_values.h"
 
-static const char SETTINGS_FILE[] = "nur.ini";
 static const char SECTION[] = "Horlo";
 static const char HELP_FILE[] = "horlo.hlp";
 

@@ -1,6 +1,10 @@
 // The settings file shared with the family's programs, the font choice and restoring defaults.
 #pragma once
 
+// The settings file shared with the family's programs. Named without a directory, it lives in
+// the Windows directory.
+inline constexpr char SETTINGS_FILE[] = "nur.ini";
+
 void LoadSettings();
 void SaveSettings();
 void WriteIntSetting(const char* key, int value);
