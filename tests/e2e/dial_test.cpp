@@ -20,25 +20,6 @@ const COLORREF RED = RGB(255, 0, 0);
 const COLORREF BLUE = RGB(0, 0, 255);
 const COLORREF BLACK = RGB(0, 0, 0);
 
-// Sizes the main window so that its client area is exactly w x h, with the frame at the top
-// left of the screen. The menu bar may wrap at a new width, so correct until it fits.
-void SetClientSize(int w, int h) {
-    int frameW = w, frameH = h;
-    for (int tries = 0; tries < 4; ++tries) {
-        MoveWindow(app.mainWindow, 0, 0, frameW, frameH, TRUE);
-        RECT client;
-        GetClientRect(app.mainWindow, &client);
-        if (client.right == w && client.bottom == h)
-            break;
-        frameW += w - client.right;
-        frameH += h - client.bottom;
-    }
-    RECT client;
-    GetClientRect(app.mainWindow, &client);
-    REQUIRE(client.right == w);
-    REQUIRE(client.bottom == h);
-}
-
 SIZE DialSize() {
     RECT client;
     GetClientRect(app.dialWindow, &client);

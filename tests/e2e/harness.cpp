@@ -160,6 +160,23 @@ RECT WindowRect(HWND window) {
     return rect;
 }
 
+void SetClientSize(int w, int h) {
+    int frameW = w, frameH = h;
+    for (int tries = 0; tries < 4; ++tries) {
+        MoveWindow(app.mainWindow, 0, 0, frameW, frameH, TRUE);
+        RECT client;
+        GetClientRect(app.mainWindow, &client);
+        if (client.right == w && client.bottom == h)
+            break;
+        frameW += w - client.right;
+        frameH += h - client.bottom;
+    }
+    RECT client;
+    GetClientRect(app.mainWindow, &client);
+    REQUIRE(client.right == w);
+    REQUIRE(client.bottom == h);
+}
+
 RECT ClientRectIn(HWND control) {
     RECT rect;
     GetWindowRect(control, &rect);

@@ -46,6 +46,9 @@ std::string TextOf(HWND window); // UTF-8, read through the wide call
 std::string ReadoutText();
 std::string TitleText();
 RECT WindowRect(HWND window);
+// Sizes the main window so that its client area is exactly w x h, with the frame at the top
+// left of the screen. The menu bar may wrap at a new width, so it corrects until it fits.
+void SetClientSize(int w, int h);
 RECT ClientRectIn(HWND control); // control's rectangle in its parent's client coordinates
 
 // The settings file of the test prefix (C:\windows\nur.ini).

@@ -44,21 +44,6 @@ std::string FontKeys() {
            ReadSetting("Horlo", "Fontchar");
 }
 
-void SetClientSize(int width, int height) {
-    RECT frame = WindowRect(app.mainWindow);
-    RECT client;
-    for (int tries = 0; tries < 3; ++tries) {
-        GetClientRect(app.mainWindow, &client);
-        int frameWidth = frame.right - frame.left + width - client.right;
-        int frameHeight = frame.bottom - frame.top + height - client.bottom;
-        MoveWindow(app.mainWindow, frame.left, frame.top, frameWidth, frameHeight, TRUE);
-        frame = WindowRect(app.mainWindow);
-    }
-    GetClientRect(app.mainWindow, &client);
-    REQUIRE(client.right == width);
-    REQUIRE(client.bottom == height);
-}
-
 // Every control stands where the window-free layout puts it for the current client size, and
 // the fonts have the sizes computed from the placed controls.
 void CheckLayoutMatchesTable() {
