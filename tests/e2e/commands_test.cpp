@@ -62,10 +62,7 @@ TEST_CASE("answering Yes to the quit question closes, saving the settings, with 
         CHECK(quitCode == 0);
         CHECK(ReadSetting("Horlo", "Mode") == "0");
         CHECK(ReadSetting("Horlo", "Level") == "0");
-        CHECK(ReadSetting("Horlo", "WinPosL") == "30");
-        CHECK(ReadSetting("Horlo", "WinPosR") == "610");
-        CHECK(ReadSetting("Horlo", "WinPosT") == "20");
-        CHECK(ReadSetting("Horlo", "WinPosB") == "450");
+        CHECK(SavedPlacement() == "30 610 20 450");
         DiscardMainWindow();
     }
 }

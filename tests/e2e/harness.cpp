@@ -226,6 +226,11 @@ std::string ReadSetting(const char* section, const char* key) {
     return value;
 }
 
+std::string SavedPlacement() {
+    return ReadSetting("Horlo", "WinPosL") + " " + ReadSetting("Horlo", "WinPosR") + " " +
+           ReadSetting("Horlo", "WinPosT") + " " + ReadSetting("Horlo", "WinPosB");
+}
+
 // The answering thread looks for a dialog box of the main thread and posts the answer to it.
 static HANDLE answerThread;
 static DWORD programThread;

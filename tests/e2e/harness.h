@@ -58,6 +58,8 @@ void WriteSettingsFile(const char* contents);
 std::string SettingsFileText(); // the file's bytes as they are now                  // raw bytes,
                                 // replacing the file
 std::string ReadSetting(const char* section, const char* key); // "<missing>" when absent
+// The stored placement as "left right top bottom" (WinPosL, WinPosR, WinPosT, WinPosB).
+std::string SavedPlacement();
 
 // Starts horlo.exe (beside the test program) as a process of its own, waits for its window,
 // closes it from the close box and returns its exit code; negative when it never opened or never

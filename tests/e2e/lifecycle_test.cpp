@@ -44,10 +44,7 @@ TEST_CASE("the close box saves mode, level and placement and ends the loop with 
     CHECK(CloseMainWindow() == 0);
     CHECK(ReadSetting("Horlo", "Mode") == "0");
     CHECK(ReadSetting("Horlo", "Level") == "0");
-    CHECK(ReadSetting("Horlo", "WinPosL") == "40");
-    CHECK(ReadSetting("Horlo", "WinPosR") == "640");
-    CHECK(ReadSetting("Horlo", "WinPosT") == "30");
-    CHECK(ReadSetting("Horlo", "WinPosB") == "480");
+    CHECK(SavedPlacement() == "40 640 30 480");
     CHECK(app.labelFont == NULL);
     CHECK(app.readoutFont == NULL);
     CHECK(app.faceDC == NULL);
@@ -63,10 +60,7 @@ TEST_CASE("closing while minimised or maximised keeps the normal rectangle") {
         ShowWindow(app.mainWindow, state);
         Pump(100);
         CHECK(CloseMainWindow() == 0);
-        CHECK(ReadSetting("Horlo", "WinPosL") == "20");
-        CHECK(ReadSetting("Horlo", "WinPosR") == "520");
-        CHECK(ReadSetting("Horlo", "WinPosT") == "10");
-        CHECK(ReadSetting("Horlo", "WinPosB") == "410");
+        CHECK(SavedPlacement() == "20 520 10 410");
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "clock/random.h"
 #include "display/dial_tables.h"
 #include "res/resource.h"
 #include "tests/e2e/clip_log.h"
@@ -136,6 +137,7 @@ TEST_CASE("read the time aloud") {
 
 TEST_CASE("answer the quiz at both levels, several times running") {
     OpenMainWindow();
+    randomState = InitialRandomState(); // the questions (11, 0), (5, 45), (9, 5), ...
     ShowOnTop();
     Click(IDC_QUESTION);
     CHECK(TitleText() == u8"ムニムニ！（ほるろ）  ---クイズモード（ふつう）---");
@@ -144,8 +146,10 @@ TEST_CASE("answer the quiz at both levels, several times running") {
         CAPTURE(answered);
         int hour = app.quizHour, minute = app.quizMinute;
         ShowOnTop();
-        // The dial shows the question: its hour hand stands where the question says.
+        // The dial shows the question: its hour hand stands where the question says, and so
+        // does the minute hand, which lies over it.
         CHECK(HandPixel(dialTables.hourTip.x, dialTables.hourTip.y, hour * 30 + minute / 2) == RED);
+        CHECK(HandPixel(dialTables.minuteTip.x, dialTables.minuteTip.y, minute * 6) == BLUE);
         playedClips.clear();
         Click(HourButton(hour));
         if (minute != 0)
@@ -287,10 +291,7 @@ TEST_CASE("a restart finds mode, level and placement as they were left") {
     CHECK(RunProgramAndClose() == 0);
     CHECK(ReadSetting("Horlo", "Mode") == "1");
     CHECK(ReadSetting("Horlo", "Level") == "1");
-    CHECK(ReadSetting("Horlo", "WinPosL") == "50");
-    CHECK(ReadSetting("Horlo", "WinPosR") == "450");
-    CHECK(ReadSetting("Horlo", "WinPosT") == "40");
-    CHECK(ReadSetting("Horlo", "WinPosB") == "490");
+    CHECK(SavedPlacement() == "50 450 40 490");
 
     // And in this process again: the window opens where it was left, as a talking clock, with
     // easy questions checked.

@@ -210,10 +210,9 @@ TEST_CASE("hand-edited settings still give a usable start and a clean close") {
         CHECK(CloseMainWindow() == 0);
         CHECK(ReadSetting("Horlo", "Mode") == std::to_string(app.talkingMode));
         CHECK(ReadSetting("Horlo", "Level") == std::to_string(app.easyLevel));
-        CHECK(ReadSetting("Horlo", "WinPosL") == std::to_string(c.place.left));
-        CHECK(ReadSetting("Horlo", "WinPosR") == std::to_string(c.place.right));
-        CHECK(ReadSetting("Horlo", "WinPosT") == std::to_string(c.place.top));
-        CHECK(ReadSetting("Horlo", "WinPosB") == std::to_string(c.place.bottom));
+        CHECK(SavedPlacement() ==
+              std::to_string(c.place.left) + " " + std::to_string(c.place.right) + " " +
+                  std::to_string(c.place.top) + " " + std::to_string(c.place.bottom));
         CHECK(FontKeys() == fontKeys);
     }
 }
@@ -372,10 +371,7 @@ TEST_CASE("restoring defaults puts back font, mode, level, placement and twelve 
     CHECK(ReadSetting("Horlo", "Fontchar") == "128");
     CHECK(ReadSetting("Horlo", "Mode") == "0");
     CHECK(ReadSetting("Horlo", "Level") == "0");
-    CHECK(ReadSetting("Horlo", "WinPosL") == "0");
-    CHECK(ReadSetting("Horlo", "WinPosR") == "560");
-    CHECK(ReadSetting("Horlo", "WinPosT") == "0");
-    CHECK(ReadSetting("Horlo", "WinPosB") == "420");
+    CHECK(SavedPlacement() == "0 560 0 420");
     CHECK(strcmp(FontOf(IDC_HOUR_1).lfFaceName, DEFAULT_FACE_SJIS) == 0);
     CHECK(FontOf(IDC_HOUR_1).lfWeight == 400);
     CloseMainWindow();
