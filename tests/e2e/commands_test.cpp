@@ -19,7 +19,6 @@ TEST_CASE("answering No to the quit question changes nothing") {
     const int ids[] = {IDC_QUIT, IDM_QUIT};
     for (int id : ids) {
         CAPTURE(id);
-        DeleteSettingsFile();
         OpenMainWindow();
         Command(IDC_NOW); // following the local time
         PoseFakeQuestion();
@@ -48,7 +47,6 @@ TEST_CASE("answering Yes to the quit question closes, saving the settings, with 
     const int ids[] = {IDC_QUIT, IDM_QUIT};
     for (int id : ids) {
         CAPTURE(id);
-        DeleteSettingsFile();
         OpenMainWindow();
         MoveWindow(app.mainWindow, 30, 20, 580, 430, TRUE);
 

@@ -48,6 +48,15 @@ struct DialPicture {
                     return true;
         return false;
     }
+    // How many pixels of the colour lie in column x from y - reach to y + reach: the width of a
+    // line that crosses the column.
+    int CountInColumn(int x, int y, int reach, COLORREF colour) const {
+        int count = 0;
+        for (int row = y - reach; row <= y + reach; ++row)
+            if (At(x, row) == colour)
+                ++count;
+        return count;
+    }
 };
 
 DialPicture CaptureDial() {
@@ -151,7 +160,6 @@ void CheckNumeral(const DialPicture& dial, const char* text, int left, int top) 
 
 // A main window with a 276 x 236 dial (the 560 x 360 client area of the first layout).
 void OpenStandardDial() {
-    DeleteSettingsFile();
     OpenMainWindow();
     SetClientSize(560, 360);
 }
@@ -283,11 +291,7 @@ TEST_CASE("the second hand is 1, 2 or 3 pixels wide by the dial's side") {
         DialPicture dial = CaptureDial();
         // Count the black pixels across the hand, half-way between the centre and the tip.
         POINT across = OnAxis(90, 120, size);
-        int black = 0;
-        for (int y = across.y - 8; y <= across.y + 8; ++y)
-            if (dial.At(across.x, y) == BLACK)
-                ++black;
-        CHECK(black == c.width);
+        CHECK(dial.CountInColumn(across.x, across.y, 8, BLACK) == c.width);
     }
     CloseMainWindow();
 }
@@ -342,11 +346,7 @@ TEST_CASE("the face is the largest centred square, with white beside it and tick
 
         // Across the three o'clock tick, side / 90 pixels of grey (one for width 0).
         POINT tick = OnAxis(90, 210, size);
-        int grey = 0;
-        for (int y = tick.y - 2; y <= tick.y + 2; ++y)
-            if (dial.At(tick.x, y) == GREY)
-                ++grey;
-        CHECK(grey == c.tickWidth);
+        CHECK(dial.CountInColumn(tick.x, tick.y, 2, GREY) == c.tickWidth);
     }
     CloseMainWindow();
 }

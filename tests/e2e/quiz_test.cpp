@@ -19,7 +19,6 @@ const char* const MAIN_TITLE = u8"ムニムニ！（ほるろ）";
 // load-time state, which creation stirred with the calendar time. From there the questions
 // are, as (hour, minute): (11, 0), (5, 45), (9, 5), (11, 0), (4, 45).
 void OpenWithKnownQuestions() {
-    DeleteSettingsFile();
     OpenMainWindow();
     randomState = InitialRandomState();
 }
