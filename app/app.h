@@ -64,7 +64,7 @@ struct PlatformCalls {
 
 extern PlatformCalls platform;
 
-// main_window.cpp
+// main_window_win.cpp
 void RegisterWindowClasses(HINSTANCE instance);
 HWND CreateMainWindow(HINSTANCE instance);
 int RunMessageLoop();
@@ -73,7 +73,7 @@ LRESULT CALLBACK DialWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
 void ReportTimerFailure(HWND window);
 void ShowPanel(int showCommand); // ids 300 to 335; 307 has no control
 
-// commands.cpp
+// commands_win.cpp
 bool DispatchCommand(int id); // false for an id without a handler
 void ShowAbout();
 INT_PTR CALLBACK AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

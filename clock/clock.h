@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-// time_commands.cpp
+// time_commands_win.cpp
 void StopFollowing();  // outside talking-clock mode only
 void StartFollowing(); // timer 1 at FOLLOW_INTERVAL_MS
 void UpdateFromLocalTime();
@@ -16,7 +16,7 @@ void ToggleTalkingMode();
 void RepaintDial();    // invalidate without erasing
 void RepaintDialNow(); // and update at once
 
-// quiz.cpp
+// quiz_win.cpp
 void AskQuestion();
 void PoseQuestion();
 void JudgeHourAnswer();
@@ -24,7 +24,7 @@ void JudgeMinuteAnswer();
 void ToggleEasyLevel();
 void LeaveQuiz();
 
-// sound.cpp
+// sound_win.cpp
 void PlayClip(int id, bool wait);
 void SpeakTime(int hour, int minute);
 void ReadAloud();

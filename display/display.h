@@ -3,15 +3,15 @@
 
 #include <windows.h>
 
-// readout.cpp
+// readout_win.cpp
 void RefreshReadout(HWND window);
 
-// layout.cpp
+// layout_win.cpp
 void CreateInitialFonts();
 void LayoutWindow();
 void DeleteFonts();
 
-// dial_paint.cpp
+// dial_paint_win.cpp
 void BuildDialFace(HWND mainWindow);
 void PaintDial(HWND dial, HDC target);
 void FreeDialSurfaces();

@@ -1,109 +1,113 @@
-// Placing the controls from the window size, and the fonts sized to them.
-#include "app/app.h"
-#include "display/display.h"
-#include "display/layout_calc.h"
+#include "display/layout.h"
+
 #include "res/resource.h"
 
-void CreateInitialFonts() {
-    // chosenFont still holds the system font's height and width here; the first layout
-    // replaces both fonts with ones sized to the window.
-    app.readoutFont = CreateFontIndirectA(&app.chosenFont);
-    app.labelFont = CreateFontIndirectA(&app.chosenFont);
+static int AtLeast(int value, int least) {
+    return value < least ? least : value;
 }
 
-// A deleted font is marked as gone at once, so nothing later uses or deletes it again.
-static void DeleteFont(HFONT& font) {
-    if (font) {
-        DeleteObject(font);
-        font = NULL;
-    }
-}
-
-void DeleteFonts() {
-    DeleteFont(app.labelFont);
-    DeleteFont(app.readoutFont);
-}
-
-static SIZE ClientSizeOf(int id) {
-    RECT client = {};
-    GetClientRect(GetDlgItem(app.mainWindow, id), &client);
-    SIZE size = {client.right, client.bottom};
-    return size;
-}
-
-// The chosen face at the given cell size; the size stays in chosenFont.
-static HFONT CreateChosenFont(FontSize size) {
-    app.chosenFont.lfHeight = size.height;
-    app.chosenFont.lfWidth = size.width;
-    return CreateFontIndirectA(&app.chosenFont);
-}
-
-static void PlaceControls(const WindowLayout& layout) {
-    for (int i = 0; i < layout.count; ++i) {
-        const ControlPlace& place = layout.places[i];
-        HWND control = GetDlgItem(app.mainWindow, place.id);
-        if (control)
-            MoveWindow(control, place.x, place.y, place.width, place.height, TRUE);
-    }
-}
-
-// Group boxes are transparent inside, so the frame one drew at its old place would stay on
-// screen inside its new one. Erase the window behind the controls, but not behind the dial,
-// which covers its own area and would flicker.
-static void EraseAroundDial() {
-    RECT client;
-    GetClientRect(app.mainWindow, &client);
-    RECT dial;
-    GetWindowRect(app.dialWindow, &dial);
-    MapWindowPoints(NULL, app.mainWindow, reinterpret_cast<POINT*>(&dial), 2);
-    HRGN region = CreateRectRgnIndirect(&client);
-    HRGN dialRegion = CreateRectRgnIndirect(&dial);
-    CombineRgn(region, region, dialRegion, RGN_DIFF);
-    InvalidateRgn(app.mainWindow, region, TRUE);
-    DeleteObject(dialRegion);
-    DeleteObject(region);
-}
-
-void LayoutWindow() {
-    RECT client;
-    GetClientRect(app.mainWindow, &client);
-    if (client.right == 0 || client.bottom == 0)
-        return; // minimised: controls, fonts and face stay as they are
-    // The size message that arrives while the window is created comes before its controls;
-    // the first tick lays the window out once they exist.
-    if (!GetDlgItem(app.mainWindow, IDC_DIAL))
+static void Place(WindowLayout* out, int id, int x, int y, int width, int height) {
+    if (out->count >= LAYOUT_MAX_PLACES)
         return;
+    ControlPlace& p = out->places[out->count++];
+    p.id = id;
+    p.x = x;
+    p.y = y;
+    p.width = AtLeast(width, 0);
+    p.height = AtLeast(height, 0);
+}
 
-    const bool talking = app.talkingMode == 1;
-    WindowLayout layout;
-    if (talking)
-        ComputeTalkingLayout(client.right, client.bottom, &layout);
-    else
-        ComputeNormalLayout(client.right, client.bottom, &layout);
-    PlaceControls(layout);
-    EraseAroundDial();
+void ComputeNormalLayout(int W, int H, WindowLayout* out) {
+    W = AtLeast(W, 0);
+    H = AtLeast(H, 0);
+    out->count = 0;
 
-    DeleteFont(app.labelFont);
-    SIZE sized = ClientSizeOf(talking ? IDC_DIAL : IDC_MINUTE_UP);
-    FontSize label =
-        talking ? TalkingLabelFont(sized.cx, sized.cy) : NormalLabelFont(sized.cx, sized.cy);
-    app.labelHeight = label.height;
-    app.labelWidth = label.width;
-    app.labelFont = CreateChosenFont(label);
-    if (!talking) {
-        // The talking clock's hidden panel gets its font again when it returns.
-        for (int id = IDC_PANEL_FIRST; id <= IDC_PANEL_LAST; ++id) {
-            HWND control = GetDlgItem(app.mainWindow, id);
-            if (control)
-                SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(app.labelFont), FALSE);
+    int m = W / 80;
+    int y0 = H / 60;
+    int half = W / 2;
+    int fh = (2 * H) / 3;
+    int bw = W / 16;
+    int bh = H / 12;
+    int rowY = y0 + fh + 2;
+    int panelX = half + 2 * m;
+    int gx = panelX + (3 * W) / 160;
+    int gw = (11 * W) / 160 + 6 * bw;
+    int gh = 3 * bh + (4 * H) / 120;
+    int btnY = y0 + H / 18 + 2 * gh;
+
+    Place(out, IDC_DIALFRAME, m, y0, half, fh);
+    Place(out, IDC_DIAL, m + 2, y0 + 2, half - 4, fh - 4);
+    Place(out, IDC_HOUR_UP, m, rowY, bw, bh);
+    Place(out, IDC_HOUR_DOWN, m, rowY + bh, bw, bh);
+    Place(out, IDC_READOUT, m + bw, rowY, half - 2 * bw, 2 * bh);
+    Place(out, IDC_MINUTE_UP, half + m - bw, rowY, bw, bh);
+    Place(out, IDC_MINUTE_DOWN, half + m - bw, rowY + bh, bw, bh);
+    Place(out, IDC_SPEAK, m + (half - 4 * bw) / 2, rowY + (5 * bh) / 2, 4 * bw, bh);
+
+    // Four rows of six buttons: hours 1-6, 7-12, minutes 0-25, 30-55. Each x divides the whole
+    // product (6 + i) * W, so the gaps between buttons are spread in whole pixels.
+    const int rowFirstId[4] = {IDC_HOUR_1, IDC_HOUR_7, IDC_MIN_00, IDC_MIN_30};
+    const int rowTop[4] = {y0 + bh, y0 + 2 * bh + H / 120, y0 + 4 * bh + (5 * H) / 120,
+                           y0 + 5 * bh + (6 * H) / 120};
+    for (int row = 0; row < 4; row++) {
+        for (int i = 0; i < 6; i++) {
+            int x = panelX + ((6 + i) * W) / 160 + i * bw;
+            Place(out, rowFirstId[row] + i, x, rowTop[row], bw, bh);
         }
     }
 
-    DeleteFont(app.readoutFont);
-    SIZE readout = ClientSizeOf(IDC_READOUT);
-    app.readoutFont = CreateChosenFont(ReadoutFont(readout.cx, readout.cy, talking));
-    SendDlgItemMessageA(app.mainWindow, IDC_READOUT, WM_SETFONT,
-                        reinterpret_cast<WPARAM>(app.readoutFont), FALSE);
+    Place(out, IDC_HOUR_GROUP, gx, y0, gw, gh);
+    Place(out, IDC_MINUTE_GROUP, gx, y0 + gh + (2 * H) / 120, gw, gh);
+    Place(out, IDC_QUESTION, gx, btnY, gw / 2 - W / 160, bh);
+    Place(out, IDC_STOP, gx + gw / 2, btnY, gw / 2, bh);
+    Place(out, IDC_NOW, gx, btnY + (3 * bh) / 2, gw, bh);
+    Place(out, IDC_QUIT, gx, btnY + 3 * bh, gw, bh);
+}
 
-    BuildDialFace(app.mainWindow);
+void ComputeTalkingLayout(int W, int H, WindowLayout* out) {
+    W = AtLeast(W, 0);
+    H = AtLeast(H, 0);
+    out->count = 0;
+
+    int a = W / 40;
+    int y0 = H / 60;
+    int fw = W - 2 * a;
+    int fh = (4 * H) / 5;
+
+    Place(out, IDC_DIALFRAME, a, y0, fw, fh);
+    Place(out, IDC_DIAL, a + 2, y0 + 2, fw - 4, fh - 4);
+    Place(out, IDC_READOUT, a, y0 + fh, fw, H / 6);
+}
+
+const ControlPlace* FindPlace(const WindowLayout* layout, int id) {
+    for (int k = 0; k < layout->count; k++) {
+        if (layout->places[k].id == id)
+            return &layout->places[k];
+    }
+    return nullptr;
+}
+
+static FontSize MakeFont(int height, int width) {
+    FontSize f;
+    f.height = AtLeast(height, 1);
+    f.width = AtLeast(width, 1);
+    return f;
+}
+
+FontSize NormalLabelFont(int buttonWidth, int buttonHeight) {
+    int w = AtLeast(buttonWidth, 0);
+    int h = AtLeast(buttonHeight, 0);
+    return MakeFont((8 * h) / 10, (8 * w) / 22);
+}
+
+FontSize TalkingLabelFont(int dialWidth, int dialHeight) {
+    int s = AtLeast(dialWidth < dialHeight ? dialWidth : dialHeight, 0);
+    int l = (s / 7) * 8;
+    return MakeFont(l / 10, l / 22);
+}
+
+FontSize ReadoutFont(int readoutWidth, int readoutHeight, bool talking) {
+    int w = AtLeast(readoutWidth, 0);
+    int h = AtLeast(readoutHeight, 0);
+    return MakeFont((8 * h) / 10, talking ? w / 8 : w / 6);
 }

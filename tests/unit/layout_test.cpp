@@ -1,6 +1,6 @@
 #include <doctest/doctest.h>
 
-#include "display/layout_calc.h"
+#include "display/layout.h"
 #include "res/resource.h"
 
 namespace {

@@ -1,0 +1,109 @@
+// Placing the controls from the window size, and the fonts sized to them.
+#include "app/app.h"
+#include "display/display.h"
+#include "display/layout.h"
+#include "res/resource.h"
+
+void CreateInitialFonts() {
+    // chosenFont still holds the system font's height and width here; the first layout
+    // replaces both fonts with ones sized to the window.
+    app.readoutFont = CreateFontIndirectA(&app.chosenFont);
+    app.labelFont = CreateFontIndirectA(&app.chosenFont);
+}
+
+// A deleted font is marked as gone at once, so nothing later uses or deletes it again.
+static void DeleteFont(HFONT& font) {
+    if (font) {
+        DeleteObject(font);
+        font = NULL;
+    }
+}
+
+void DeleteFonts() {
+    DeleteFont(app.labelFont);
+    DeleteFont(app.readoutFont);
+}
+
+static SIZE ClientSizeOf(int id) {
+    RECT client = {};
+    GetClientRect(GetDlgItem(app.mainWindow, id), &client);
+    SIZE size = {client.right, client.bottom};
+    return size;
+}
+
+// The chosen face at the given cell size; the size stays in chosenFont.
+static HFONT CreateChosenFont(FontSize size) {
+    app.chosenFont.lfHeight = size.height;
+    app.chosenFont.lfWidth = size.width;
+    return CreateFontIndirectA(&app.chosenFont);
+}
+
+static void PlaceControls(const WindowLayout& layout) {
+    for (int i = 0; i < layout.count; ++i) {
+        const ControlPlace& place = layout.places[i];
+        HWND control = GetDlgItem(app.mainWindow, place.id);
+        if (control)
+            MoveWindow(control, place.x, place.y, place.width, place.height, TRUE);
+    }
+}
+
+// Group boxes are transparent inside, so the frame one drew at its old place would stay on
+// screen inside its new one. Erase the window behind the controls, but not behind the dial,
+// which covers its own area and would flicker.
+static void EraseAroundDial() {
+    RECT client;
+    GetClientRect(app.mainWindow, &client);
+    RECT dial;
+    GetWindowRect(app.dialWindow, &dial);
+    MapWindowPoints(NULL, app.mainWindow, reinterpret_cast<POINT*>(&dial), 2);
+    HRGN region = CreateRectRgnIndirect(&client);
+    HRGN dialRegion = CreateRectRgnIndirect(&dial);
+    CombineRgn(region, region, dialRegion, RGN_DIFF);
+    InvalidateRgn(app.mainWindow, region, TRUE);
+    DeleteObject(dialRegion);
+    DeleteObject(region);
+}
+
+void LayoutWindow() {
+    RECT client;
+    GetClientRect(app.mainWindow, &client);
+    if (client.right == 0 || client.bottom == 0)
+        return; // minimised: controls, fonts and face stay as they are
+    // The size message that arrives while the window is created comes before its controls;
+    // the first tick lays the window out once they exist.
+    if (!GetDlgItem(app.mainWindow, IDC_DIAL))
+        return;
+
+    const bool talking = app.talkingMode == 1;
+    WindowLayout layout;
+    if (talking)
+        ComputeTalkingLayout(client.right, client.bottom, &layout);
+    else
+        ComputeNormalLayout(client.right, client.bottom, &layout);
+    PlaceControls(layout);
+    EraseAroundDial();
+
+    DeleteFont(app.labelFont);
+    SIZE sized = ClientSizeOf(talking ? IDC_DIAL : IDC_MINUTE_UP);
+    FontSize label =
+        talking ? TalkingLabelFont(sized.cx, sized.cy) : NormalLabelFont(sized.cx, sized.cy);
+    app.labelHeight = label.height;
+    app.labelWidth = label.width;
+    app.labelFont = CreateChosenFont(label);
+    if (!talking) {
+        // The talking clock's hidden panel gets its font again when it returns.
+        for (int id = IDC_PANEL_FIRST; id <= IDC_PANEL_LAST; ++id) {
+            HWND control = GetDlgItem(app.mainWindow, id);
+            if (control)
+                SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(app.labelFont), FALSE);
+        }
+    }
+
+    DeleteFont(app.readoutFont);
+    SIZE readout = ClientSizeOf(IDC_READOUT);
+    app.readoutFont = CreateChosenFont(ReadoutFont(readout.cx, readout.cy, talking));
+    SendDlgItemMessageA(app.mainWindow, IDC_READOUT, WM_SETFONT,
+                        reinterpret_cast<WPARAM>(app.readoutFont), FALSE);
+
+    BuildDialFace(app.mainWindow);
+}
