@@ -1,9 +1,9 @@
 // The command table: panel buttons, menu items and the dial's right click all arrive here.
 #include "app/app.h"
 #include "app/texts.h"
-#include "clock/clock.h"
+#include "clock/clock_win.h"
 #include "res/resource.h"
-#include "settings/settings.h"
+#include "settings/settings_win.h"
 #include "settings/settings_values.h"
 
 #include <string.h>

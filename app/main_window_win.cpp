@@ -5,13 +5,13 @@
 #include <time.h>
 
 #include "app/texts.h"
-#include "clock/clock.h"
+#include "clock/clock_win.h"
 #include "clock/random.h"
 #include "display/dial_tables.h"
-#include "display/display.h"
-#include "input/input.h"
+#include "display/display_win.h"
+#include "input/input_win.h"
 #include "res/resource.h"
-#include "settings/settings.h"
+#include "settings/settings_win.h"
 
 static const char MAIN_CLASS[] = "horlo";
 static const char DIAL_CLASS[] = "horlocls";

@@ -9,7 +9,7 @@
 
 #include "app/app.h"
 #include "display/dial_tables.h"
-#include "display/display.h"
+#include "display/display_win.h"
 #include "res/resource.h"
 
 static const char HOST_CLASS[] = "horlobench";

@@ -3,7 +3,7 @@
 // and plays.
 #include "app/app.h"
 #include "app/texts.h"
-#include "clock/clock.h"
+#include "clock/clock_win.h"
 #include "clock/clock_steps.h"
 #include "clock/quiz_rules.h"
 #include "res/resource.h"

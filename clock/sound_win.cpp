@@ -1,6 +1,6 @@
 // Playing the clips of the program's own resources, and speaking a time.
 #include "app/app.h"
-#include "clock/clock.h"
+#include "clock/clock_win.h"
 #include "clock/speech.h"
 
 #include <mmsystem.h>

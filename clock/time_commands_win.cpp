@@ -1,9 +1,9 @@
 // The time the clock shows and every command that changes it, and the rules for timer 1.
 #include "app/app.h"
-#include "clock/clock.h"
+#include "clock/clock_win.h"
 #include "clock/clock_steps.h"
 #include "clock/speech.h"
-#include "display/display.h"
+#include "display/display_win.h"
 #include "res/resource.h"
 
 void StopFollowing() {

@@ -6,7 +6,7 @@
 // from the dial tables, scaled to the dial's client area with integer arithmetic only.
 #include "app/app.h"
 #include "display/dial_tables.h"
-#include "display/display.h"
+#include "display/display_win.h"
 #include "res/resource.h"
 
 static const COLORREF TICK_COLOUR = RGB(192, 192, 192); // ticks and spokes

@@ -1,6 +1,6 @@
 // Placing the controls from the window size, and the fonts sized to them.
 #include "app/app.h"
-#include "display/display.h"
+#include "display/display_win.h"
 #include "display/layout.h"
 #include "res/resource.h"
 

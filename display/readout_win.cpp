@@ -1,6 +1,6 @@
 // The digital readout under the dial and, in talking-clock mode, the date in the title.
 #include "app/app.h"
-#include "display/display.h"
+#include "display/display_win.h"
 #include "display/readout_text.h"
 #include "res/resource.h"
 

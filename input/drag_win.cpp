@@ -1,12 +1,12 @@
 // Dragging the minute hand round the dial, tick by tick. The decisions come from drag_rules;
 // this file only holds the capture, the cursor, the pointer box and the local message loop.
 #include "app/app.h"
-#include "clock/clock.h"
+#include "clock/clock_win.h"
 #include "clock/clock_steps.h"
 #include "display/dial_tables.h"
-#include "display/display.h"
+#include "display/display_win.h"
 #include "input/drag_rules.h"
-#include "input/input.h"
+#include "input/input_win.h"
 
 // Valid only while a drag runs: recomputed at its start and after every step.
 static DragPoints dragPoints;

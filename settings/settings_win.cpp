@@ -1,13 +1,13 @@
 // The settings file "nur.ini", shared with the family's programs. Named without a directory,
 // it lives in the Windows directory. Each key is read and written by itself.
-#include "settings/settings.h"
+#include "settings/settings_win.h"
 
 #include <string.h>
 
 #include "app/app.h"
 #include "app/texts.h"
-#include "clock/clock.h"
-#include "display/display.h"
+#include "clock/clock_win.h"
+#include "display/display_win.h"
 #include "res/resource.h"
 #include "settings/settings_values.h"
 

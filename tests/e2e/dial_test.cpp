@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "display/dial_tables.h"
-#include "display/display.h"
+#include "display/display_win.h"
 #include "res/resource.h"
 #include "tests/e2e/harness.h"
 

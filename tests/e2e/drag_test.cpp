@@ -4,7 +4,7 @@
 
 #include <stdint.h>
 
-#include "display/display.h"
+#include "display/display_win.h"
 #include "res/resource.h"
 #include "tests/e2e/harness.h"
 

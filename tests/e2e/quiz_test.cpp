@@ -2,7 +2,7 @@
 #include <doctest/doctest.h>
 
 #include "app/texts.h"
-#include "clock/clock.h"
+#include "clock/clock_win.h"
 #include "clock/quiz_rules.h"
 #include "clock/random.h"
 #include "res/resource.h"
