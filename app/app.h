@@ -4,33 +4,17 @@
 #include <windows.h>
 #include <commdlg.h>
 
-#include "display/readout_text.h"
+#include "clock/clock_state.h"
 
 // The one timer of the program: first the start-up delay, then real-time following.
 constexpr UINT_PTR TIMER_ID = 1;
-constexpr UINT STARTUP_DELAY_MS = 100;
-constexpr UINT FOLLOW_INTERVAL_MS = 167;
 
 // The layout request that every size change of the main window sends to itself.
 constexpr UINT WM_LAYOUT = WM_USER;
 
-struct AppState {
-    // The time shown; hour 0 stands for twelve.
-    int hour, minute;
-    // The last reading of the local time.
-    int second, millisecond;
-    int year, month, day;
-
-    int followTimer; // non-zero while timer 1 runs
-    int startupDone; // set by the first tick of timer 1
-    int talkingMode; // settings key Mode
-    int easyLevel;   // settings key Level
-
-    int quizActive;
-    int quizHour, quizMinute;
-
-    ReadoutCache readoutCache;
-
+// The application-wide record: the clock state of the core, and the Windows front end's
+// window handles, drawing surfaces, fonts and settings.
+struct AppState : ClockState {
     HINSTANCE appInstance;
     HWND mainWindow;
     HWND dialWindow;
@@ -63,6 +47,11 @@ struct PlatformCalls {
 };
 
 extern PlatformCalls platform;
+
+// front_end_win.cpp
+// Makes the core's effects the window system's: set before the core's first operation.
+void UseWindowsFrontEnd();
+void CheckMenuCommand(int id, bool checked);
 
 // main_window_win.cpp
 void RegisterWindowClasses(HINSTANCE instance);

@@ -1,7 +1,9 @@
-// The command table: panel buttons, menu items and the dial's right click all arrive here.
+// The command table: panel buttons, menu items and the dial's right click all arrive here. The
+// clock's commands go to the core; the rest open the window system's boxes and programs.
 #include "app/app.h"
+#include "app/program.h"
 #include "app/texts.h"
-#include "clock/clock_win.h"
+#include "clock/clock.h"
 #include "res/resource.h"
 #include "settings/settings_win.h"
 #include "settings/settings_values.h"
@@ -16,31 +18,14 @@ static const char SIBLING_FILE[] = "NUR.EXE";
 static const char SIBLING_PROGRAM[] = "nur.exe";
 
 bool DispatchCommand(int id) {
-    if (id >= IDC_HOUR_1 && id <= IDC_HOUR_12) {
-        PressHourButton(id);
+    if (DispatchClockCommand(app, id))
         return true;
-    }
-    if (id >= IDC_MIN_00 && id <= IDC_MIN_55) {
-        PressMinuteButton(id);
-        return true;
-    }
     switch (id) {
         case IDM_ABOUT: ShowAbout(); return true;
-        case IDC_MINUTE_UP:
-        case IDC_MINUTE_DOWN:
-        case IDC_HOUR_UP:
-        case IDC_HOUR_DOWN: StepTimeByArrow(id); return true;
-        case IDC_SPEAK: ReadAloud(); return true;
-        case IDC_NOW: ShowTimeNow(); return true;
-        case IDC_QUESTION: AskQuestion(); return true;
         case IDC_QUIT:
         case IDM_QUIT: ConfirmQuit(); return true;
-        case IDC_STOP: StopClock(); return true;
         case IDM_FONT: PickFont(); return true;
         case IDM_HELP: ShowHelpContents(); return true;
-        case IDM_TALKING_MODE: ToggleTalkingMode(); return true;
-        case IDM_EASY: ToggleEasyLevel(); return true;
-        case IDM_RESET: RestoreDefaults(); return true;
         case IDM_RUN_NUR: RunSibling(); return true;
     }
     // The group boxes, id 307, IDCANCEL from the Escape key and any unknown id do nothing.
@@ -48,7 +33,7 @@ bool DispatchCommand(int id) {
 }
 
 void ShowAbout() {
-    LeaveQuiz();
+    LeaveQuiz(app);
     DialogBoxParamA(app.appInstance, "ABOUT", app.mainWindow, AboutDialogProc, 0);
 }
 

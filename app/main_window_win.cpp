@@ -4,11 +4,10 @@
 
 #include <time.h>
 
+#include "app/program.h"
 #include "app/texts.h"
-#include "clock/clock_win.h"
-#include "clock/random.h"
-#include "display/dial_tables.h"
 #include "display/display_win.h"
+#include "input/input.h"
 #include "input/input_win.h"
 #include "res/resource.h"
 #include "settings/settings_win.h"
@@ -68,57 +67,20 @@ void ShowPanel(int showCommand) {
 }
 
 static void OnCreate(HWND window) {
+    UseWindowsFrontEnd();
     app.mainWindow = window;
-    app.startupDone = 0;
-    app.followTimer = 0;
-    app.quizActive = 0;
     app.faceDC = NULL;
     app.backDC = NULL;
     app.mainMenu = GetMenu(window);
 
-    BuildDialTables();
-    StirRandom(static_cast<int>(time(NULL)));
-    PlayClip(WAVE_STARTUP, false);
+    StartUp(app, static_cast<int>(time(NULL)));
     LoadSettings();
     CreateInitialFonts();
-
-    app.followTimer = static_cast<int>(platform.setTimer(window, TIMER_ID, STARTUP_DELAY_MS, NULL));
-    if (!app.followTimer)
-        ReportTimerFailure(window);
+    ArmStartupDelay(app);
 }
 
-// The deferred start-up: the window and its controls exist and have been shown.
-static void OnFirstTick(HWND window) {
-    KillTimer(window, TIMER_ID);
-    app.followTimer = 0;
-    app.startupDone = 1;
-
-    if (app.talkingMode == 1)
-        ShowPanel(SW_HIDE);
-
-    const RECT& place = app.savedRect;
-    MoveWindow(window, place.left, place.top, place.right - place.left, place.bottom - place.top,
-               TRUE);
-
-    if (app.talkingMode == 1) {
-        // The date title shows today from its first appearance.
-        SYSTEMTIME now;
-        platform.getLocalTime(&now);
-        app.year = now.wYear;
-        app.month = now.wMonth;
-        app.day = now.wDay;
-    }
-    RefreshReadout(window);
-    if (app.talkingMode == 1)
-        StartFollowing();
-}
-
-static void OnClose(HWND window) {
-    LeaveQuiz();
-    if (app.followTimer) {
-        KillTimer(window, TIMER_ID);
-        app.followTimer = 0;
-    }
+static void OnClose() {
+    CloseClock(app);
     DeleteFonts();
     if (app.faceDC)
         FreeDialSurfaces();
@@ -145,31 +107,20 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     switch (message) {
         case WM_CREATE: OnCreate(window); return 0;
         case WM_SIZE: SendMessageA(window, WM_LAYOUT, wParam, lParam); return 0;
-        case WM_CLOSE: OnClose(window); return 0;
+        case WM_CLOSE: OnClose(); return 0;
         case WM_COMMAND:
             if (DispatchCommand(LOWORD(wParam)))
                 return 0;
             break;
-        case WM_TIMER:
-            if (!app.startupDone)
-                OnFirstTick(window);
-            else
-                UpdateFromLocalTime();
-            return 0;
+        case WM_TIMER: TimerTick(app); return 0; // the timer's id is not examined
         case WM_LAYOUT: LayoutWindow(); return 0;
         case WM_NEXTDLGCTL: OnNextDialogControl(window, wParam, lParam); return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-// A left press on the dial: nothing during a question, the time spoken in talking-clock mode,
-// otherwise a drag of the minute hand.
 static void OnDialPress(HWND dial) {
-    if (app.quizActive)
-        return;
-    if (app.talkingMode)
-        SpeakTime(app.hour, app.minute);
-    else
+    if (PressDial(app) == DIAL_PRESS_DRAG)
         DragMinuteHand(dial);
 }
 

@@ -1,10 +1,7 @@
-// The readout, the layout and the dial: the operations that touch windows.
+// The layout and the dial drawn with the window system.
 #pragma once
 
 #include <windows.h>
-
-// readout_win.cpp
-void RefreshReadout(HWND window);
 
 // layout_win.cpp
 void CreateInitialFonts();

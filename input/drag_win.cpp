@@ -1,64 +1,36 @@
-// Dragging the minute hand round the dial, tick by tick. The decisions come from drag_rules;
-// this file only holds the capture, the cursor, the pointer box and the local message loop.
+// Dragging the minute hand with the mouse: the capture, the cursors and the local message loop
+// that takes only the dial's mouse messages while the button is held. The drag itself (the
+// ticks, the pointer's box, the steps) is the core's.
 #include "app/app.h"
-#include "clock/clock_win.h"
-#include "clock/clock_steps.h"
-#include "display/dial_tables.h"
-#include "display/display_win.h"
-#include "input/drag_rules.h"
+#include "input/input.h"
 #include "input/input_win.h"
 
-// Valid only while a drag runs: recomputed at its start and after every step.
-static DragPoints dragPoints;
-
-void UpdateDragPoints(HWND dial) {
+// The dial's size and place on the screen, which stay put while the button is held.
+static DragSession StartSession(HWND dial) {
     RECT client;
     GetClientRect(dial, &client);
     POINT origin = {0, 0};
     ClientToScreen(dial, &origin);
-    dragPoints = DragPointsFor(app.minute, client.right, client.bottom, dialTables.minuteTip.x,
-                               dialTables.minuteTip.y, origin.x, origin.y);
-    ClipBox box = ConfinementBox(dragPoints);
-    RECT clip = {box.left, box.top, box.right, box.bottom};
-    ClipCursor(&clip);
+    DragSession drag = {};
+    drag.dialWidth = client.right;
+    drag.dialHeight = client.bottom;
+    drag.screenLeft = origin.x;
+    drag.screenTop = origin.y;
+    return drag;
 }
 
-// The hand has moved by a minute: show it at once, without waiting for a paint message.
-static void ShowStep(HWND dial, HDC dc) {
-    PaintDial(dial, dc);
-    RefreshReadout(app.mainWindow);
-    UpdateDragPoints(dial);
-}
-
-// One mouse move: forward past the next tick, then back past the previous one, both judged on
-// the axis chosen before either step. A forward step makes the old tick the previous one, so one
-// move steps the hand by a minute at most.
-static void FollowPointer(HWND dial, LPARAM position) {
-    HDC dc = GetDC(dial);
+static PixelPoint ScreenPointer(HWND dial, LPARAM position) {
     PixelPoint client = PointerFromMessageParam(static_cast<long>(position));
     POINT screen = {client.x, client.y};
     ClientToScreen(dial, &screen);
-    PixelPoint pointer = {screen.x, screen.y};
-
-    DragAxis axis = DragAxisFor(dragPoints);
-    if (PassesNextTick(dragPoints, axis, pointer)) {
-        StepMinuteForward(app.hour, app.minute);
-        ShowStep(dial, dc);
-    }
-    if (PassesPreviousTick(dragPoints, axis, pointer)) {
-        StepMinuteBack(app.hour, app.minute);
-        ShowStep(dial, dc);
-    }
-    ReleaseDC(dial, dc);
+    return PixelPoint{screen.x, screen.y};
 }
 
 void DragMinuteHand(HWND dial) {
-    StopFollowing();
     SetCapture(dial);
     SetCursor(LoadCursorA(app.appInstance, "TE2"));
-    UpdateDragPoints(dial);
-    // The hand is grabbed where it is, wherever on the dial the button went down.
-    SetCursorPos(dragPoints.current.x, dragPoints.current.y);
+    DragSession drag = StartSession(dial);
+    GrabMinuteHand(app, drag);
 
     // Only the dial's mouse messages are taken; everything else stays queued until the button
     // is released. Losing the capture (another window took it, the user switched away) ends the
@@ -75,11 +47,11 @@ void DragMinuteHand(HWND dial) {
         if (message.message == WM_LBUTTONUP)
             break;
         if (message.message == WM_MOUSEMOVE)
-            FollowPointer(dial, message.lParam);
+            FollowPointer(app, drag, ScreenPointer(dial, message.lParam));
         // Other presses and double clicks, of any button, are dropped.
     }
 
-    ClipCursor(NULL);
+    EndDrag();
     SetCursor(LoadCursorA(app.appInstance, "TE1"));
     if (GetCapture() == dial)
         ReleaseCapture();

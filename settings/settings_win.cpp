@@ -6,9 +6,10 @@
 
 #include "app/app.h"
 #include "app/texts.h"
-#include "clock/clock_win.h"
+#include "clock/clock.h"
 #include "display/display_win.h"
 #include "res/resource.h"
+#include "settings/settings.h"
 #include "settings/settings_values.h"
 
 static const char SECTION[] = "Horlo";
@@ -35,10 +36,6 @@ void WriteIntSetting(const char* key, int value) {
     char text[16];
     wsprintfA(text, "%d", value);
     WritePrivateProfileStringA(SECTION, key, text, SETTINGS_FILE);
-}
-
-static void CheckMenuCommand(int id, int on) {
-    CheckMenuItem(app.mainMenu, id, MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED));
 }
 
 // A stored placement is used exactly as it is, negative edges included, when it can make a
@@ -95,12 +92,12 @@ void LoadSettings() {
     UseSavedPlacement(
         ReadIntSetting("WinPosL", DEFAULT_WIN_LEFT), ReadIntSetting("WinPosR", DEFAULT_WIN_RIGHT),
         ReadIntSetting("WinPosT", DEFAULT_WIN_TOP), ReadIntSetting("WinPosB", DEFAULT_WIN_BOTTOM));
-    app.talkingMode = ReadIntSetting("Mode", 0);
-    app.easyLevel = ReadIntSetting("Level", 0);
+    app.talkingMode = ReadIntSetting(SETTING_MODE, 0);
+    app.easyLevel = ReadIntSetting(SETTING_LEVEL, 0);
 
     FindHelpFile();
-    CheckMenuCommand(IDM_EASY, app.easyLevel);
-    CheckMenuCommand(IDM_TALKING_MODE, app.talkingMode);
+    CheckMenuCommand(IDM_EASY, app.easyLevel != 0);
+    CheckMenuCommand(IDM_TALKING_MODE, app.talkingMode != 0);
     OfferSibling();
 
     GetObjectA(GetStockObject(SYSTEM_FONT), sizeof app.chosenFont, &app.chosenFont);
@@ -140,8 +137,8 @@ static void WritePlacement() {
 }
 
 void SaveSettings() {
-    WriteIntSetting("Mode", app.talkingMode);
-    WriteIntSetting("Level", app.easyLevel);
+    WriteIntSetting(SETTING_MODE, app.talkingMode);
+    WriteIntSetting(SETTING_LEVEL, app.easyLevel);
     NormalWindowRect(app.mainWindow, &app.savedRect);
     WritePlacement();
 }
@@ -155,7 +152,7 @@ static void WriteFontSettings() {
 }
 
 void PickFont() {
-    LeaveQuiz();
+    LeaveQuiz(app);
     // Cancelling keeps chosenFont and the colour, which are written back all the same. Some
     // platforms' dialogs touch the record even when cancelled, so it is put back by hand.
     LOGFONTA before = app.chosenFont;
@@ -168,14 +165,7 @@ void PickFont() {
     SendMessageA(app.mainWindow, WM_LAYOUT, 0, 0);
 }
 
-void RestoreDefaults() {
-    if (app.followTimer) {
-        KillTimer(app.mainWindow, TIMER_ID);
-        app.followTimer = 0;
-    }
-    if (app.quizActive)
-        LeaveQuiz();
-
+void RestoreDefaultFont() {
     lstrcpyA(app.chosenFont.lfFaceName, DEFAULT_FONT_FACE);
     WritePrivateProfileStringA(SECTION, "Fontname", DEFAULT_FONT_FACE, SETTINGS_FILE);
     app.chosenFont.lfWeight = DEFAULT_FONT_WEIGHT;
@@ -186,38 +176,10 @@ void RestoreDefaults() {
     WriteIntSetting("Fontitalic", DEFAULT_FONT_ITALIC);
     app.chosenFont.lfCharSet = DEFAULT_FONT_CHARSET;
     WriteIntSetting("Fontchar", DEFAULT_FONT_CHARSET);
+}
 
-    app.talkingMode = 0;
-    WriteIntSetting("Mode", 0);
-    CheckMenuCommand(IDM_TALKING_MODE, 0);
-    app.easyLevel = 0;
-    WriteIntSetting("Level", 0);
-    CheckMenuCommand(IDM_EASY, 0);
+void RestoreDefaultPlacement() {
     SetRect(&app.savedRect, DEFAULT_WIN_LEFT, DEFAULT_WIN_TOP, DEFAULT_WIN_RIGHT,
             DEFAULT_WIN_BOTTOM);
     WritePlacement();
-
-    ShowPanel(SW_SHOWNORMAL);
-    RepaintDial();
-
-    // The size handling lays the window out with the default font. A window that already has
-    // the default size gets no size message, so it is laid out here instead.
-    RECT before;
-    GetWindowRect(app.mainWindow, &before);
-    const RECT& place = app.savedRect;
-    int width = place.right - place.left;
-    int height = place.bottom - place.top;
-    MoveWindow(app.mainWindow, place.left, place.top, width, height, TRUE);
-    if (before.right - before.left == width && before.bottom - before.top == height)
-        SendMessageA(app.mainWindow, WM_LAYOUT, 0, 0);
-    // Talking-clock mode has ended: its date title goes too.
-    SetWindowTextA(app.mainWindow, TITLE_MAIN);
-
-    // The first refresh leaves the readout cache away from twelve o'clock, so the second
-    // always writes 12:00.
-    app.hour = 1;
-    RefreshReadout(app.mainWindow);
-    app.minute = 0;
-    app.hour = 0;
-    RefreshReadout(app.mainWindow);
 }

@@ -1,4 +1,5 @@
-// The settings file shared with the family's programs, the font choice and restoring defaults.
+// The settings file shared with the family's programs, the font choice and the defaults that
+// restoring them writes back.
 #pragma once
 
 // The settings file shared with the family's programs. Named without a directory, it lives in
@@ -9,4 +10,7 @@ void LoadSettings();
 void SaveSettings();
 void WriteIntSetting(const char* key, int value);
 void PickFont();
-void RestoreDefaults();
+// The font description and its five keys back to their defaults.
+void RestoreDefaultFont();
+// The placement and its four keys back to the default rectangle.
+void RestoreDefaultPlacement();

@@ -4,6 +4,7 @@
 
 #include <stdint.h>
 
+#include "display/display.h"
 #include "display/display_win.h"
 #include "res/resource.h"
 #include "tests/e2e/harness.h"
@@ -43,7 +44,7 @@ LRESULT CALLBACK RecordReadout(HWND window, UINT message, WPARAM wParam, LPARAM 
 void SetClock(int hour, int minute) {
     app.hour = hour;
     app.minute = minute;
-    RefreshReadout(app.mainWindow);
+    RefreshReadout(app);
 }
 
 // The main window open, the dial at the worked size, the readout's refreshes recorded.

@@ -2,7 +2,7 @@
 #include <doctest/doctest.h>
 
 #include "app/texts.h"
-#include "clock/clock_win.h"
+#include "clock/clock.h"
 #include "clock/quiz_rules.h"
 #include "clock/random.h"
 #include "res/resource.h"
@@ -377,7 +377,7 @@ TEST_CASE("a left press on the dial during a question neither speaks nor drags")
     Command(IDC_HOUR_2);
     Command(IDC_QUESTION);
     // A running timer makes a drag visible: dragging the minute hand stops following.
-    StartFollowing();
+    StartFollowing(app);
     REQUIRE(app.followTimer != 0);
     playedClips.clear();
 

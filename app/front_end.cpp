@@ -1,0 +1,3 @@
+#include "app/front_end.h"
+
+FrontEnd frontEnd;

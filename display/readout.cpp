@@ -1,0 +1,19 @@
+// The digital readout under the dial and, in talking-clock mode, the date in the title.
+#include "app/front_end.h"
+#include "display/display.h"
+#include "display/readout_text.h"
+
+void RefreshReadout(ClockState& s) {
+    // The real-time tick calls this six times a second: rewrite only what has changed.
+    if (!ReadoutNeedsRebuild(s.readoutCache, s.hour, s.minute, s.talkingMode))
+        return;
+    char text[READOUT_TEXT_SIZE];
+    FormatReadout(text, s.hour, s.minute);
+    frontEnd.setReadout(text);
+
+    if (s.talkingMode == 1) {
+        char title[DATE_TITLE_SIZE];
+        FormatDateTitle(title, sizeof title, s.year, s.month, s.day);
+        frontEnd.setTitle(title);
+    }
+}

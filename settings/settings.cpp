@@ -1,0 +1,41 @@
+// Restoring the defaults: the settings written back, the window and the clock put back.
+#include "settings/settings.h"
+
+#include "app/front_end.h"
+#include "app/texts.h"
+#include "clock/clock.h"
+#include "display/display.h"
+#include "res/resource.h"
+
+void RestoreDefaults(ClockState& s) {
+    // Timer 1 stops in either mode: the talking clock ends below.
+    if (s.followTimer) {
+        frontEnd.stopTimer();
+        s.followTimer = 0;
+    }
+    if (s.quizActive)
+        LeaveQuiz(s);
+
+    frontEnd.restoreDefaultFont();
+    s.talkingMode = 0;
+    frontEnd.writeSetting(SETTING_MODE, 0);
+    frontEnd.checkMenuItem(IDM_TALKING_MODE, false);
+    s.easyLevel = 0;
+    frontEnd.writeSetting(SETTING_LEVEL, 0);
+    frontEnd.checkMenuItem(IDM_EASY, false);
+
+    frontEnd.showPanel(true);
+    frontEnd.repaintDial(DIAL_REPAINT_LATER);
+    // The placement is stored and taken; the window is laid out with the default font.
+    frontEnd.placeWindow(WINDOW_DEFAULT_PLACE);
+    // Talking-clock mode has ended: its date title goes too.
+    frontEnd.setTitle(TITLE_MAIN);
+
+    // The first refresh leaves the readout cache away from twelve o'clock, so the second
+    // always writes 12:00.
+    s.hour = 1;
+    RefreshReadout(s);
+    s.minute = 0;
+    s.hour = 0;
+    RefreshReadout(s);
+}
