@@ -1,0 +1,104 @@
+#include "tests/unit/recording_front_end.h"
+
+#include <stdio.h>
+
+Recording recording;
+
+static void Note(const std::string& effect) {
+    recording.effects.push_back(effect);
+}
+
+static void ReadLocalTime(LocalTime* now) {
+    Note("time?");
+    *now = recording.now;
+}
+
+static int StartTimer(int intervalMs) {
+    Note("timer " + std::to_string(intervalMs));
+    return recording.timerResult;
+}
+
+static void StopTimer() {
+    Note("timer stop");
+}
+
+static void ReportTimerFailure() {
+    Note("timer failure");
+}
+
+static void SetReadout(const char* text) {
+    Note(std::string("readout ") + text);
+}
+
+static void SetTitle(const char* text) {
+    Note(std::string("title ") + text);
+}
+
+static void RepaintDial(DialRepaint how) {
+    static const char* const names[] = {"dial later", "dial now", "dial direct"};
+    Note(names[how]);
+}
+
+static void ShowPanel(bool shown) {
+    Note(shown ? "panel shown" : "panel hidden");
+}
+
+static void CheckMenuItem(int id, bool checked) {
+    Note("check " + std::to_string(id) + (checked ? " on" : " off"));
+}
+
+static int WindowWidth() {
+    Note("width?");
+    return recording.windowWidth;
+}
+
+static void SetWindowWidth(int width) {
+    Note("width " + std::to_string(width));
+    recording.windowWidth = width;
+}
+
+static void PlaceWindow(WindowPlace place) {
+    Note(place == WINDOW_SAVED_PLACE ? "place saved" : "place default");
+}
+
+static void PlayClip(int clip, bool wait) {
+    Note("clip " + std::to_string(clip) + (wait ? " wait" : ""));
+}
+
+static void WriteSetting(const char* key, int value) {
+    Note(std::string("setting ") + key + " " + std::to_string(value));
+}
+
+static void RestoreDefaultFont() {
+    Note("font defaults");
+}
+
+static void ConfinePointer(const ClipBox* box) {
+    if (!box) {
+        Note("confine none");
+        return;
+    }
+    char text[64];
+    snprintf(text, sizeof text, "confine %d %d %d %d", box->left, box->top, box->right,
+             box->bottom);
+    Note(text);
+}
+
+static void MovePointer(PixelPoint point) {
+    Note("pointer " + std::to_string(point.x) + " " + std::to_string(point.y));
+}
+
+void UseRecordingFrontEnd() {
+    recording = Recording{};
+    frontEnd =
+        FrontEnd{ReadLocalTime,  StartTimer,  StopTimer, ReportTimerFailure, SetReadout,
+                 SetTitle,       RepaintDial, ShowPanel, CheckMenuItem,      WindowWidth,
+                 SetWindowWidth, PlaceWindow, PlayClip,  WriteSetting,       RestoreDefaultFont,
+                 ConfinePointer, MovePointer};
+}
+
+std::vector<std::string> TakeEffects() {
+    std::vector<std::string> effects;
+    effects.swap(recording.effects);
+    return effects;
+}
