@@ -9,7 +9,7 @@
 #include "display/display_win.h"
 #include "res/resource.h"
 
-static COLORREF ColourOf(DialColour colour) {
+static COLORREF ColourOf(const DialColour& colour) {
     return RGB(colour.red, colour.green, colour.blue);
 }
 
@@ -86,7 +86,7 @@ void BuildDialFace(HWND mainWindow) {
 }
 
 // Filled and outlined in one colour, with a brush and a pen made for this hand only.
-static void DrawHand(HDC dc, const DialPoint corners[DIAL_HAND_CORNERS], DialColour colour) {
+static void DrawHand(HDC dc, const DialPoint corners[DIAL_HAND_CORNERS], const DialColour& colour) {
     POINT polygon[DIAL_HAND_CORNERS];
     for (int i = 0; i < DIAL_HAND_CORNERS; i++)
         polygon[i] = POINT{corners[i].x, corners[i].y};
