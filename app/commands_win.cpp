@@ -1,6 +1,6 @@
 // The command table: panel buttons, menu items and the dial's right click all arrive here. The
 // clock's commands go to the core; the rest open the window system's boxes and programs.
-#include "app/app.h"
+#include "app/app_win.h"
 #include "app/program.h"
 #include "app/texts.h"
 #include "clock/clock.h"

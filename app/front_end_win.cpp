@@ -1,7 +1,7 @@
 // The core's effects, carried out by the window system: timer 1 of the main window, texts of
 // the readout and the title, the dial's paints, the panel, the window's place, the menu's check
 // marks, clips from the program's resources, the settings file and the pointer.
-#include "app/app.h"
+#include "app/app_win.h"
 #include "app/front_end.h"
 #include "display/display_win.h"
 #include "res/resource.h"

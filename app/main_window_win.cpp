@@ -1,6 +1,6 @@
 // The main window and the dial control: creation, the deferred start-up, the message loop and
 // closing. Each message is handed to the operation that owns its meaning.
-#include "app/app.h"
+#include "app/app_win.h"
 
 #include <time.h>
 

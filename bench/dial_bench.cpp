@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "app/app.h"
+#include "app/app_win.h"
 #include "display/dial_tables.h"
 #include "display/display_win.h"
 #include "res/resource.h"

@@ -4,7 +4,7 @@
 // it into backDC, draws the hands there and copies the finished picture to the dial in one block,
 // so the dial never flickers. What is drawn, where and in which colour is the core's picture of
 // the dial.
-#include "app/app.h"
+#include "app/app_win.h"
 #include "display/display.h"
 #include "display/display_win.h"
 #include "res/resource.h"

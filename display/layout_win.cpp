@@ -1,5 +1,5 @@
 // Placing the controls from the window size, and the fonts sized to them.
-#include "app/app.h"
+#include "app/app_win.h"
 #include "display/display_win.h"
 #include "display/layout.h"
 #include "res/resource.h"

@@ -1,7 +1,7 @@
 // Dragging the minute hand with the mouse: the capture, the cursors and the local message loop
 // that takes only the dial's mouse messages while the button is held. The drag itself (the
 // ticks, the pointer's box, the steps) is the core's.
-#include "app/app.h"
+#include "app/app_win.h"
 #include "input/input.h"
 #include "input/input_win.h"
 

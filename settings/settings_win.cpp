@@ -4,7 +4,7 @@
 
 #include <string.h>
 
-#include "app/app.h"
+#include "app/app_win.h"
 #include "app/texts.h"
 #include "clock/clock.h"
 #include "display/display_win.h"

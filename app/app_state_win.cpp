@@ -1,4 +1,4 @@
-#include "app/app.h"
+#include "app/app_win.h"
 
 #include <mmsystem.h>
 

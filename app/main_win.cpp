@@ -1,4 +1,4 @@
-#include "app/app.h"
+#include "app/app_win.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR, int showCommand) {
     if (!previous)
