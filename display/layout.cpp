@@ -111,3 +111,13 @@ FontSize ReadoutFont(int readoutWidth, int readoutHeight, bool talking) {
     int h = AtLeast(readoutHeight, 0);
     return MakeFont((8 * h) / 10, talking ? w / 8 : w / 6);
 }
+
+LayoutFonts FontsForLayout(const WindowLayout* layout, bool talking) {
+    LayoutFonts fonts;
+    const ControlPlace* source = FindPlace(layout, talking ? IDC_DIAL : IDC_MINUTE_UP);
+    fonts.label = talking ? TalkingLabelFont(source->width, source->height)
+                          : NormalLabelFont(source->width, source->height);
+    const ControlPlace* readout = FindPlace(layout, IDC_READOUT);
+    fonts.readout = ReadoutFont(readout->width, readout->height, talking);
+    return fonts;
+}

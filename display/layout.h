@@ -49,3 +49,11 @@ FontSize TalkingLabelFont(int dialWidth, int dialHeight);
 // Readout font from the readout's client size: 8h / 10 high; w / 8 wide for the talking
 // clock, w / 6 wide in the normal arrangement.
 FontSize ReadoutFont(int readoutWidth, int readoutHeight, bool talking);
+
+// The two fonts of a layout, from the sizes it gives the controls (which are their client
+// sizes: none of them has a border): the label font from the minute-up button, or from the dial
+// in the talking clock, whose panel is hidden; the readout font from the readout.
+struct LayoutFonts {
+    FontSize label, readout;
+};
+LayoutFonts FontsForLayout(const WindowLayout* layout, bool talking);

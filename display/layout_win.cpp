@@ -24,13 +24,6 @@ void DeleteFonts() {
     DeleteFont(app.readoutFont);
 }
 
-static SIZE ClientSizeOf(int id) {
-    RECT client = {};
-    GetClientRect(GetDlgItem(app.mainWindow, id), &client);
-    SIZE size = {client.right, client.bottom};
-    return size;
-}
-
 // The chosen face at the given cell size; the size stays in chosenFont.
 static HFONT CreateChosenFont(FontSize size) {
     app.chosenFont.lfHeight = size.height;
@@ -83,13 +76,11 @@ void LayoutWindow() {
     PlaceControls(layout);
     EraseAroundDial();
 
+    const LayoutFonts fonts = FontsForLayout(&layout, talking);
     DeleteFont(app.labelFont);
-    SIZE sized = ClientSizeOf(talking ? IDC_DIAL : IDC_MINUTE_UP);
-    FontSize label =
-        talking ? TalkingLabelFont(sized.cx, sized.cy) : NormalLabelFont(sized.cx, sized.cy);
-    app.labelHeight = label.height;
-    app.labelWidth = label.width;
-    app.labelFont = CreateChosenFont(label);
+    app.labelHeight = fonts.label.height;
+    app.labelWidth = fonts.label.width;
+    app.labelFont = CreateChosenFont(fonts.label);
     if (!talking) {
         // The talking clock's hidden panel gets its font again when it returns.
         for (int id = IDC_PANEL_FIRST; id <= IDC_PANEL_LAST; ++id) {
@@ -100,8 +91,7 @@ void LayoutWindow() {
     }
 
     DeleteFont(app.readoutFont);
-    SIZE readout = ClientSizeOf(IDC_READOUT);
-    app.readoutFont = CreateChosenFont(ReadoutFont(readout.cx, readout.cy, talking));
+    app.readoutFont = CreateChosenFont(fonts.readout);
     SendDlgItemMessageA(app.mainWindow, IDC_READOUT, WM_SETFONT,
                         reinterpret_cast<WPARAM>(app.readoutFont), FALSE);
 

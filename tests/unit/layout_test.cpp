@@ -57,14 +57,12 @@ TEST_CASE("normal layout of a 560 x 360 client area") {
     };
     CheckLayout(layout, want, sizeof want / sizeof want[0]);
 
-    const ControlPlace& up = PlaceOf(layout, IDC_MINUTE_UP);
-    FontSize label = NormalLabelFont(up.width, up.height);
-    CHECK(label.height == 24);
-    CHECK(label.width == 12);
-    const ControlPlace& readout = PlaceOf(layout, IDC_READOUT);
-    FontSize digits = ReadoutFont(readout.width, readout.height, false);
-    CHECK(digits.height == 48);
-    CHECK(digits.width == 35);
+    // The label font from the minute-up button, 33 x 30; the readout's from the readout.
+    const LayoutFonts fonts = FontsForLayout(&layout, false);
+    CHECK(fonts.label.height == 24);
+    CHECK(fonts.label.width == 12);
+    CHECK(fonts.readout.height == 48);
+    CHECK(fonts.readout.width == 35);
 }
 
 TEST_CASE("talking-clock layout of a 376 x 360 client area") {
@@ -78,14 +76,12 @@ TEST_CASE("talking-clock layout of a 376 x 360 client area") {
     CheckLayout(layout, want, sizeof want / sizeof want[0]);
     CHECK(FindPlace(&layout, IDC_MINUTE_UP) == nullptr); // the hidden panel is not moved
 
-    const ControlPlace& dial = PlaceOf(layout, IDC_DIAL);
-    FontSize label = TalkingLabelFont(dial.width, dial.height); // s = 284, L = 320
-    CHECK(label.height == 32);
-    CHECK(label.width == 14);
-    const ControlPlace& readout = PlaceOf(layout, IDC_READOUT);
-    FontSize digits = ReadoutFont(readout.width, readout.height, true);
-    CHECK(digits.height == 48);
-    CHECK(digits.width == 44);
+    // The label font from the dial: s = 284, L = 320.
+    const LayoutFonts fonts = FontsForLayout(&layout, true);
+    CHECK(fonts.label.height == 32);
+    CHECK(fonts.label.width == 14);
+    CHECK(fonts.readout.height == 48);
+    CHECK(fonts.readout.width == 44);
 }
 
 TEST_CASE("divisions truncate after the whole product, at 799 x 479") {
@@ -160,15 +156,11 @@ TEST_CASE("tiny client areas give no negative size and no font below 1") {
                 CHECK(layout.places[k].width >= 0);
                 CHECK(layout.places[k].height >= 0);
             }
-            const ControlPlace& readout = PlaceOf(layout, IDC_READOUT);
-            FontSize digits = ReadoutFont(readout.width, readout.height, talking != 0);
-            const ControlPlace& sizer = PlaceOf(layout, talking ? IDC_DIAL : IDC_MINUTE_UP);
-            FontSize label = talking ? TalkingLabelFont(sizer.width, sizer.height)
-                                     : NormalLabelFont(sizer.width, sizer.height);
-            CHECK(digits.height >= 1);
-            CHECK(digits.width >= 1);
-            CHECK(label.height >= 1);
-            CHECK(label.width >= 1);
+            const LayoutFonts fonts = FontsForLayout(&layout, talking != 0);
+            CHECK(fonts.readout.height >= 1);
+            CHECK(fonts.readout.width >= 1);
+            CHECK(fonts.label.height >= 1);
+            CHECK(fonts.label.width >= 1);
         }
     }
 
