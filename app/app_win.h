@@ -63,7 +63,6 @@ void ReportTimerFailure(HWND window);
 void ShowPanel(int showCommand); // ids 300 to 335; 307 has no control
 
 // commands_win.cpp
-bool DispatchCommand(int id); // false for an id without a handler
 void ShowAbout();
 INT_PTR CALLBACK AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 void ConfirmQuit();

@@ -1,10 +1,22 @@
-// The command table of the clock: panel buttons, menu items and the dial's right click.
+// The command table: panel buttons, menu items and the dial's right click all arrive here.
+#include "app/front_end.h"
 #include "app/program.h"
 #include "clock/clock.h"
 #include "res/resource.h"
 #include "settings/settings.h"
 
-bool DispatchClockCommand(ClockState& s, int id) {
+// The About box and the font dialog leave a question; real-time following goes on.
+static void ShowAbout(ClockState& s) {
+    LeaveQuiz(s);
+    frontEnd.showAbout();
+}
+
+static void PickFont(ClockState& s) {
+    LeaveQuiz(s);
+    frontEnd.pickFont();
+}
+
+bool DispatchCommand(ClockState& s, int id) {
     if (id >= IDC_HOUR_1 && id <= IDC_HOUR_12) {
         PressHourButton(s, id);
         return true;
@@ -14,6 +26,7 @@ bool DispatchClockCommand(ClockState& s, int id) {
         return true;
     }
     switch (id) {
+        case IDM_ABOUT: ShowAbout(s); return true;
         case IDC_MINUTE_UP:
         case IDC_MINUTE_DOWN:
         case IDC_HOUR_UP:
@@ -21,10 +34,15 @@ bool DispatchClockCommand(ClockState& s, int id) {
         case IDC_SPEAK: ReadAloud(s); return true;
         case IDC_NOW: ShowTimeNow(s); return true;
         case IDC_QUESTION: AskQuestion(s); return true;
+        case IDC_QUIT:
+        case IDM_QUIT: frontEnd.confirmQuit(); return true;
         case IDC_STOP: StopClock(s); return true;
+        case IDM_FONT: PickFont(s); return true;
+        case IDM_HELP: frontEnd.showHelp(); return true;
         case IDM_TALKING_MODE: ToggleTalkingMode(s); return true;
         case IDM_EASY: ToggleEasyLevel(s); return true;
         case IDM_RESET: RestoreDefaults(s); return true;
+        case IDM_RUN_NUR: frontEnd.runSibling(); return true;
     }
     return false;
 }

@@ -1,9 +1,7 @@
-// The command table: panel buttons, menu items and the dial's right click all arrive here. The
-// clock's commands go to the core; the rest open the window system's boxes and programs.
+// The shell's boxes and programs: the About box, the quit question, the help file and the
+// family's sibling program.
 #include "app/app_win.h"
-#include "app/program.h"
 #include "app/texts.h"
-#include "clock/clock.h"
 #include "res/resource.h"
 #include "settings/settings_win.h"
 #include "settings/settings_values.h"
@@ -17,23 +15,7 @@ static const char FAMILY_DIR_UNSET[] = "未定義";
 static const char SIBLING_FILE[] = "NUR.EXE";
 static const char SIBLING_PROGRAM[] = "nur.exe";
 
-bool DispatchCommand(int id) {
-    if (DispatchClockCommand(app, id))
-        return true;
-    switch (id) {
-        case IDM_ABOUT: ShowAbout(); return true;
-        case IDC_QUIT:
-        case IDM_QUIT: ConfirmQuit(); return true;
-        case IDM_FONT: PickFont(); return true;
-        case IDM_HELP: ShowHelpContents(); return true;
-        case IDM_RUN_NUR: RunSibling(); return true;
-    }
-    // The group boxes, id 307, IDCANCEL from the Escape key and any unknown id do nothing.
-    return false;
-}
-
 void ShowAbout() {
-    LeaveQuiz(app);
     DialogBoxParamA(app.appInstance, "ABOUT", app.mainWindow, AboutDialogProc, 0);
 }
 

@@ -59,6 +59,13 @@ struct FrontEnd {
     // The pointer during a drag: held inside box (null lets it go), moved onto point.
     void (*confinePointer)(const ClipBox* box);
     void (*movePointer)(PixelPoint point);
+
+    // The shell's own boxes and programs, each modal where it has a box.
+    void (*showAbout)();
+    void (*confirmQuit)(); // asks, then closes the program when the answer is yes
+    void (*pickFont)();    // the font dialog; the choice written and the window laid out again
+    void (*showHelp)();
+    void (*runSibling)(); // starts the family's sibling program and, when it starts, closes
 };
 
 // The front end in use: set once by the front end, before the first operation of the core.

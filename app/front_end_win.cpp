@@ -123,4 +123,9 @@ void UseWindowsFrontEnd() {
     frontEnd.restoreDefaultFont = RestoreDefaultFont;
     frontEnd.confinePointer = ConfinePointer;
     frontEnd.movePointer = MovePointer;
+    frontEnd.showAbout = ShowAbout;
+    frontEnd.confirmQuit = ConfirmQuit;
+    frontEnd.pickFont = PickFont;
+    frontEnd.showHelp = ShowHelpContents;
+    frontEnd.runSibling = RunSibling;
 }

@@ -109,7 +109,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         case WM_SIZE: SendMessageA(window, WM_LAYOUT, wParam, lParam); return 0;
         case WM_CLOSE: OnClose(); return 0;
         case WM_COMMAND:
-            if (DispatchCommand(LOWORD(wParam)))
+            if (DispatchCommand(app, LOWORD(wParam)))
                 return 0;
             break;
         case WM_TIMER: TimerTick(app); return 0; // the timer's id is not examined

@@ -18,6 +18,6 @@ void FirstTick(ClockState& s);
 void CloseClock(ClockState& s);
 
 // commands.cpp
-// The commands of the clock, the quiz and the settings' defaults, by id; false for an id that
-// is not one of them (the front end's own commands: About, quit, font, help, sibling).
-bool DispatchClockCommand(ClockState& s, int id);
+// Every command of the panel, the menu and the dial's right click, by id; false for an id
+// without a handler (the group boxes, 307, the Escape key's IDCANCEL, any other).
+bool DispatchCommand(ClockState& s, int id);

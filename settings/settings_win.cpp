@@ -5,9 +5,6 @@
 #include <string.h>
 
 #include "app/app_win.h"
-#include "app/texts.h"
-#include "clock/clock.h"
-#include "display/display_win.h"
 #include "res/resource.h"
 #include "settings/settings.h"
 #include "settings/settings_values.h"
@@ -152,7 +149,6 @@ static void WriteFontSettings() {
 }
 
 void PickFont() {
-    LeaveQuiz(app);
     // Cancelling keeps chosenFont and the colour, which are written back all the same. Some
     // platforms' dialogs touch the record even when cancelled, so it is put back by hand.
     LOGFONTA before = app.chosenFont;

@@ -81,7 +81,7 @@ void RunCommandCases(const std::vector<CommandCase>& cases) {
     for (const CommandCase& c : cases) {
         INFO(std::string(c.what));
         ClockState s = Prepare(c.at);
-        REQUIRE(DispatchClockCommand(s, c.command));
+        REQUIRE(DispatchCommand(s, c.command));
         CHECK(TakeEffects() == c.effects);
         CHECK(s.hour == c.hour);
         CHECK(s.minute == c.minute);
@@ -218,9 +218,29 @@ TEST_CASE("the time now, stopping, and reading aloud") {
 
     ClockState s = Prepare(still);
     recording.timerResult = 0;
-    DispatchClockCommand(s, IDC_NOW);
+    DispatchCommand(s, IDC_NOW);
     CHECK(TakeEffects().back() == "timer failure");
     CHECK(s.followTimer == 0);
+}
+
+TEST_CASE("the shell's commands: About and the font dialog leave a question; following goes on") {
+    const Situation inQuiz = {3, 30, true, false, true, 4, 5};
+    const std::string leave[] = {Title(TITLE_MAIN), "dial later"};
+    RunCommandCases({
+        {"About", inQuiz, IDM_ABOUT, {leave[0], leave[1], "about box"}, 3, 30, true},
+        {"font", inQuiz, IDM_FONT, {leave[0], leave[1], "font dialog"}, 3, 30, true},
+        {"quit button", inQuiz, IDC_QUIT, {"quit?"}, 3, 30, true},
+        {"quit item", inQuiz, IDM_QUIT, {"quit?"}, 3, 30, true},
+        {"help", inQuiz, IDM_HELP, {"help"}, 3, 30, true},
+        {"sibling", inQuiz, IDM_RUN_NUR, {"sibling"}, 3, 30, true},
+    });
+    // The group boxes, 307, the Escape key's IDCANCEL and unknown ids have no handler.
+    for (int id : {IDC_HOUR_GROUP, IDC_MINUTE_GROUP, 307, 2, 0, 999, 65535}) {
+        CAPTURE(id);
+        ClockState s = Prepare(inQuiz);
+        CHECK_FALSE(DispatchCommand(s, id));
+        CHECK(TakeEffects().empty());
+    }
 }
 
 TEST_CASE("a question: title, the question on the dial at once, a blank readout, the prompt") {
@@ -229,7 +249,7 @@ TEST_CASE("a question: title, the question on the dial at once, a blank readout,
         ClockState s = Prepare({3, 30, true, false, false, 0, 0});
         s.easyLevel = easy;
         const Question asked = NextQuestion(easy);
-        DispatchClockCommand(s, IDC_QUESTION);
+        DispatchCommand(s, IDC_QUESTION);
         CHECK(TakeEffects() ==
               Effects{"timer stop", Title(easy ? TITLE_QUIZ_EASY : TITLE_QUIZ_NORMAL), "dial now",
                       std::string("readout ") + READOUT_BLANK, "clip 602 wait"});
@@ -279,7 +299,7 @@ TEST_CASE("answers: judged, every sound waited for, a complete answer brings the
     for (const Case& c : cases) {
         INFO(std::string(c.what));
         ClockState s = Prepare({c.hour, c.minute, false, false, true, c.quizHour, c.quizMinute});
-        DispatchClockCommand(s, c.button);
+        DispatchCommand(s, c.button);
         CHECK(TakeEffects() == c.effects);
         CHECK(s.quizActive == 1); // only leaving ends the quiz, never an answer
     }
@@ -287,12 +307,12 @@ TEST_CASE("answers: judged, every sound waited for, a complete answer brings the
 
 TEST_CASE("the easy level's check mark, and a new question of the new level") {
     ClockState s = Prepare({3, 30, false, false, false, 0, 0});
-    DispatchClockCommand(s, IDM_EASY);
+    DispatchCommand(s, IDM_EASY);
     CHECK(TakeEffects() == Effects{"check 508 on"});
 
     s.quizActive = 1;
     const Question asked = NextQuestion(0);
-    DispatchClockCommand(s, IDM_EASY);
+    DispatchCommand(s, IDM_EASY);
     CHECK(TakeEffects() == Effects{"check 508 off", Title(TITLE_QUIZ_NORMAL), "dial now",
                                    std::string("readout ") + READOUT_BLANK, "clip 602 wait"});
     CHECK(s.quizHour == asked.hour);
@@ -301,7 +321,7 @@ TEST_CASE("the easy level's check mark, and a new question of the new level") {
 
 TEST_CASE("talking-clock mode: two thirds as wide and following, then half as wide again") {
     ClockState s = Prepare({3, 30, false, false, true, 4, 5});
-    DispatchClockCommand(s, IDM_TALKING_MODE);
+    DispatchCommand(s, IDM_TALKING_MODE);
     CHECK(TakeEffects() == Effects{Title(TITLE_MAIN), "dial later", "check 507 on", "panel hidden",
                                    "width?", "width 373", "timer 167"});
     CHECK(s.talkingMode == 1);
@@ -312,7 +332,7 @@ TEST_CASE("talking-clock mode: two thirds as wide and following, then half as wi
     CHECK(TakeEffects() == Effects{"time?", "readout 01:45",
                                    Title("きょうは 2026ねん 12がつ 6にち です"), "dial later"});
 
-    DispatchClockCommand(s, IDM_TALKING_MODE);
+    DispatchCommand(s, IDM_TALKING_MODE);
     CHECK(TakeEffects() == Effects{Title(TITLE_MAIN), "dial later", "check 507 off", "timer stop",
                                    "panel shown", "width?", "width 559", "readout 01:45"});
     CHECK(s.followTimer == 0);
@@ -321,11 +341,11 @@ TEST_CASE("talking-clock mode: two thirds as wide and following, then half as wi
     // it toggles to 1.
     s = Prepare({3, 30, false, false, false, 0, 0});
     s.talkingMode = 2;
-    DispatchClockCommand(s, IDM_TALKING_MODE);
+    DispatchCommand(s, IDM_TALKING_MODE);
     CHECK(s.talkingMode == 1);
     s = Prepare({3, 30, false, false, false, 0, 0});
     s.talkingMode = -1;
-    DispatchClockCommand(s, IDM_TALKING_MODE);
+    DispatchCommand(s, IDM_TALKING_MODE);
     CHECK(s.talkingMode == 0);
     CHECK(TakeEffects() == Effects{Title(TITLE_MAIN), "dial later", "check 507 off", "panel shown",
                                    "width?", "width 840"});
@@ -340,7 +360,7 @@ TEST_CASE("talking-clock mode: two thirds as wide and following, then half as wi
 TEST_CASE("restoring defaults: settings, window and twelve o'clock, in order") {
     ClockState s = Prepare({9, 41, true, true, false, 0, 0});
     s.easyLevel = 1;
-    DispatchClockCommand(s, IDM_RESET);
+    DispatchCommand(s, IDM_RESET);
     CHECK(TakeEffects() == Effects{"timer stop", "font defaults", "setting Mode 0", "check 507 off",
                                    "setting Level 0", "check 508 off", "panel shown", "dial later",
                                    "place default", Title(TITLE_MAIN), "readout 01:41",
@@ -352,7 +372,7 @@ TEST_CASE("restoring defaults: settings, window and twelve o'clock, in order") {
     CHECK(s.followTimer == 0);
 
     s = Prepare({0, 0, false, false, true, 4, 5});
-    DispatchClockCommand(s, IDM_RESET);
+    DispatchCommand(s, IDM_RESET);
     const Effects effects = TakeEffects();
     CHECK(effects[0] == Title(TITLE_MAIN)); // leaving the quiz comes first
     CHECK(effects[1] == "dial later");

@@ -88,13 +88,50 @@ static void MovePointer(PixelPoint point) {
     Note("pointer " + std::to_string(point.x) + " " + std::to_string(point.y));
 }
 
+static void ShowAbout() {
+    Note("about box");
+}
+
+static void ConfirmQuit() {
+    Note("quit?");
+}
+
+static void PickFont() {
+    Note("font dialog");
+}
+
+static void ShowHelp() {
+    Note("help");
+}
+
+static void RunSibling() {
+    Note("sibling");
+}
+
 void UseRecordingFrontEnd() {
     recording = Recording{};
-    frontEnd =
-        FrontEnd{ReadLocalTime,  StartTimer,  StopTimer, ReportTimerFailure, SetReadout,
-                 SetTitle,       RepaintDial, ShowPanel, CheckMenuItem,      WindowWidth,
-                 SetWindowWidth, PlaceWindow, PlayClip,  WriteSetting,       RestoreDefaultFont,
-                 ConfinePointer, MovePointer};
+    frontEnd.readLocalTime = ReadLocalTime;
+    frontEnd.startTimer = StartTimer;
+    frontEnd.stopTimer = StopTimer;
+    frontEnd.reportTimerFailure = ReportTimerFailure;
+    frontEnd.setReadout = SetReadout;
+    frontEnd.setTitle = SetTitle;
+    frontEnd.repaintDial = RepaintDial;
+    frontEnd.showPanel = ShowPanel;
+    frontEnd.checkMenuItem = CheckMenuItem;
+    frontEnd.windowWidth = WindowWidth;
+    frontEnd.setWindowWidth = SetWindowWidth;
+    frontEnd.placeWindow = PlaceWindow;
+    frontEnd.playClip = PlayClip;
+    frontEnd.writeSetting = WriteSetting;
+    frontEnd.restoreDefaultFont = RestoreDefaultFont;
+    frontEnd.confinePointer = ConfinePointer;
+    frontEnd.movePointer = MovePointer;
+    frontEnd.showAbout = ShowAbout;
+    frontEnd.confirmQuit = ConfirmQuit;
+    frontEnd.pickFont = PickFont;
+    frontEnd.showHelp = ShowHelp;
+    frontEnd.runSibling = RunSibling;
 }
 
 std::vector<std::string> TakeEffects() {
