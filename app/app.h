@@ -11,8 +11,9 @@ constexpr UINT_PTR TIMER_ID = 1;
 constexpr UINT STARTUP_DELAY_MS = 100;
 constexpr UINT FOLLOW_INTERVAL_MS = 167;
 
-// The layout request that every size change of the main window sends to itself.
-constexpr UINT WM_LAYOUT = WM_USER;
+// The layout request that every size change of the main window sends to itself. It is in the
+// program's own range: numbers from WM_USER on belong to the dialog manager (DM_GETDEFID).
+constexpr UINT WM_LAYOUT = WM_APP;
 
 struct AppState {
     // The time shown; hour 0 stands for twelve.
@@ -79,5 +80,6 @@ void ShowAbout();
 INT_PTR CALLBACK AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 void ConfirmQuit();
 void ShowHelpContents();
+void OfferHelp();
 void OfferSibling();
 void RunSibling();

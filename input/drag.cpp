@@ -10,6 +10,19 @@
 
 // Valid only while a drag runs: recomputed at its start and after every step.
 static DragPoints dragPoints;
+// Off for a press by pen or touch: the pointer is neither moved nor confined, since a finger or
+// a pen does not follow it.
+static bool holdPointer;
+
+// The signature the system puts in the extra information of mouse messages made by a pen or by
+// touch (the low byte tells which).
+static const ULONG_PTR PEN_OR_TOUCH_SIGNATURE = 0xFF515700;
+static const ULONG_PTR SIGNATURE_MASK = 0xFFFFFF00;
+
+static bool PressedByPenOrTouch() {
+    ULONG_PTR extra = static_cast<ULONG_PTR>(GetMessageExtraInfo());
+    return (extra & SIGNATURE_MASK) == PEN_OR_TOUCH_SIGNATURE;
+}
 
 void UpdateDragPoints(HWND dial) {
     RECT client;
@@ -18,6 +31,8 @@ void UpdateDragPoints(HWND dial) {
     ClientToScreen(dial, &origin);
     dragPoints = DragPointsFor(app.minute, client.right, client.bottom, dialTables.minuteTip.x,
                                dialTables.minuteTip.y, origin.x, origin.y);
+    if (!holdPointer)
+        return;
     ClipBox box = ConfinementBox(dragPoints);
     RECT clip = {box.left, box.top, box.right, box.bottom};
     ClipCursor(&clip);
@@ -53,16 +68,20 @@ static void FollowPointer(HWND dial, LPARAM position) {
 }
 
 void DragMinuteHand(HWND dial) {
+    holdPointer = !PressedByPenOrTouch(); // read while the press is the current message
     StopFollowing();
     SetCapture(dial);
     SetCursor(LoadCursorA(app.appInstance, "TE2"));
     UpdateDragPoints(dial);
     // The hand is grabbed where it is, wherever on the dial the button went down.
-    SetCursorPos(dragPoints.current.x, dragPoints.current.y);
+    if (holdPointer)
+        SetCursorPos(dragPoints.current.x, dragPoints.current.y);
 
     // Only the dial's mouse messages are taken; everything else stays queued until the button
     // is released. Losing the capture (another window took it, the user switched away) ends the
-    // drag as the release would, since the release may then never reach the dial.
+    // drag as the release would, since the release may then never reach the dial; so does a move
+    // without the left button, whose release went where the program could not see it (the
+    // secure desktop of Ctrl+Alt+Del or Win+L).
     for (;;) {
         MSG message;
         bool taken = PeekMessageA(&message, dial, WM_MOUSEMOVE, WM_MBUTTONDBLCLK, PM_REMOVE);
@@ -74,12 +93,15 @@ void DragMinuteHand(HWND dial) {
         }
         if (message.message == WM_LBUTTONUP)
             break;
+        if (message.message == WM_MOUSEMOVE && !(message.wParam & MK_LBUTTON))
+            break;
         if (message.message == WM_MOUSEMOVE)
             FollowPointer(dial, message.lParam);
         // Other presses and double clicks, of any button, are dropped.
     }
 
-    ClipCursor(NULL);
+    if (holdPointer)
+        ClipCursor(NULL);
     SetCursor(LoadCursorA(app.appInstance, "TE1"));
     if (GetCapture() == dial)
         ReleaseCapture();
