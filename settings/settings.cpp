@@ -102,6 +102,7 @@ void LoadSettings() {
     CheckMenuCommand(IDM_EASY, app.easyLevel);
     CheckMenuCommand(IDM_TALKING_MODE, app.talkingMode);
     OfferSibling();
+    OfferHelp();
 
     GetObjectA(GetStockObject(SYSTEM_FONT), sizeof app.chosenFont, &app.chosenFont);
     memcpy(app.chosenFont.lfFaceName, face, strlen(face) + 1); // cut to fit above
