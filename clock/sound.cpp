@@ -10,6 +10,13 @@ void PlayClip(int id, bool wait) {
     // cannot be played is skipped without a word.
     DWORD flags = SND_RESOURCE | (wait ? SND_SYNC : SND_ASYNC);
     platform.playSound(MAKEINTRESOURCEA(id), app.appInstance, flags);
+    // A look at the queue, taking nothing from it, tells the system that the program still
+    // answers: several waited-for clips in a row would otherwise get the window marked as hung.
+    // Input waits in the queue and is handled afterwards, in order.
+    if (wait) {
+        MSG message;
+        PeekMessageA(&message, NULL, 0, 0, PM_NOREMOVE);
+    }
 }
 
 void SpeakTime(int hour, int minute) {
