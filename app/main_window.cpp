@@ -163,7 +163,7 @@ static void MoveDefaultBorder(HWND window, HWND to) {
 // button, so Enter presses what Space would.
 static LRESULT DefaultButton(HWND window) {
     HWND focus = GetFocus();
-    if (!focus || GetParent(focus) != window || !IsPushButton(focus))
+    if (!focus || !IsChild(window, focus) || !IsPushButton(focus))
         return 0;
     return MAKELRESULT(GetDlgCtrlID(focus), DC_HASDEFID);
 }
