@@ -9,8 +9,9 @@
 // The one timer of the program: first the start-up delay, then real-time following.
 constexpr UINT_PTR TIMER_ID = 1;
 
-// The layout request that every size change of the main window sends to itself.
-constexpr UINT WM_LAYOUT = WM_USER;
+// The layout request that every size change of the main window sends to itself. It is in the
+// program's own range: numbers from WM_USER on belong to the dialog manager (DM_GETDEFID).
+constexpr UINT WM_LAYOUT = WM_APP;
 
 // The application-wide record: the clock state of the core, and the Windows front end's
 // window handles, drawing surfaces, fonts and settings.
@@ -67,5 +68,6 @@ void ShowAbout();
 INT_PTR CALLBACK AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 void ConfirmQuit();
 void ShowHelpContents();
+void OfferHelp();
 void OfferSibling();
 void RunSibling();

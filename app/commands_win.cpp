@@ -13,7 +13,6 @@ static const char FAMILY_SECTION[] = "Setting";
 static const char FAMILY_DIR_KEY[] = "ExeDir";
 static const char FAMILY_DIR_UNSET[] = "未定義";
 static const char SIBLING_FILE[] = "NUR.EXE";
-static const char SIBLING_PROGRAM[] = "nur.exe";
 
 void ShowAbout() {
     DialogBoxParamA(app.appInstance, "ABOUT", app.mainWindow, AboutDialogProc, 0);
@@ -37,6 +36,13 @@ void ShowHelpContents() {
     WinHelpA(app.mainWindow, app.helpPath, HELP_FINDER, 0);
 }
 
+// The help item works only with the help file there: without it the system merely says that
+// the viewer is missing. Checked once at start, after the help path is built.
+void OfferHelp() {
+    bool present = app.helpPath[0] && GetFileAttributesA(app.helpPath) != INVALID_FILE_ATTRIBUTES;
+    EnableMenuItem(app.mainMenu, IDM_HELP, MF_BYCOMMAND | (present ? MF_ENABLED : MF_GRAYED));
+}
+
 // The sibling's menu item, in front of "おわり", when the family directory holds the program.
 void OfferSibling() {
     GetPrivateProfileStringA(FAMILY_SECTION, FAMILY_DIR_KEY, FAMILY_DIR_UNSET, app.familyDir,
@@ -55,10 +61,16 @@ void OfferSibling() {
     DrawMenuBar(app.mainWindow);
 }
 
-// Starts the sibling from its own directory and hands over to it. A start that fails is not
+// Starts the sibling from its own directory and hands over to it. It is named by its full path,
+// quoted: a bare name would be looked for beside this program first. A start that fails is not
 // reported: the program stays open.
 void RunSibling() {
     SetCurrentDirectoryA(app.familyDir);
-    if (WinExec(SIBLING_PROGRAM, SW_SHOWNORMAL) >= 32)
+    char siblingPath[sizeof app.familyDir + sizeof SIBLING_FILE];
+    if (!JoinPath(siblingPath, sizeof siblingPath, app.familyDir, SIBLING_FILE))
+        return;
+    char commandLine[sizeof siblingPath + 2];
+    wsprintfA(commandLine, "\"%s\"", siblingPath);
+    if (WinExec(commandLine, SW_SHOWNORMAL) >= 32)
         SendMessageA(app.mainWindow, WM_CLOSE, 0, 0);
 }

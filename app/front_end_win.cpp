@@ -4,6 +4,7 @@
 #include "app/app_win.h"
 #include "app/front_end.h"
 #include "display/display_win.h"
+#include "input/input_win.h"
 #include "res/resource.h"
 #include "settings/settings_win.h"
 
@@ -90,19 +91,13 @@ static void PlaceWindow(WindowPlace place) {
 static void PlayClip(int clip, bool wait) {
     DWORD flags = SND_RESOURCE | (wait ? SND_SYNC : SND_ASYNC);
     platform.playSound(MAKEINTRESOURCEA(clip), app.appInstance, flags);
-}
-
-static void ConfinePointer(const ClipBox* box) {
-    if (!box) {
-        ClipCursor(NULL);
-        return;
+    // A look at the queue, taking nothing from it, tells the system that the program still
+    // answers: several waited-for clips in a row would otherwise get the window marked as hung.
+    // Input waits in the queue and is handled afterwards, in order.
+    if (wait) {
+        MSG message;
+        PeekMessageA(&message, NULL, 0, 0, PM_NOREMOVE);
     }
-    RECT clip = {box->left, box->top, box->right, box->bottom};
-    ClipCursor(&clip);
-}
-
-static void MovePointer(PixelPoint point) {
-    SetCursorPos(point.x, point.y);
 }
 
 void UseWindowsFrontEnd() {
@@ -121,8 +116,8 @@ void UseWindowsFrontEnd() {
     frontEnd.playClip = PlayClip;
     frontEnd.writeSetting = WriteIntSetting;
     frontEnd.restoreDefaultFont = RestoreDefaultFont;
-    frontEnd.confinePointer = ConfinePointer;
-    frontEnd.movePointer = MovePointer;
+    frontEnd.confinePointer = ConfineDragPointer;
+    frontEnd.movePointer = MoveDragPointer;
     frontEnd.showAbout = ShowAbout;
     frontEnd.confirmQuit = ConfirmQuit;
     frontEnd.pickFont = PickFont;

@@ -2,6 +2,7 @@
 // closing. Each message is handed to the operation that owns its meaning.
 #include "app/app_win.h"
 
+#include <imm.h>
 #include <time.h>
 
 #include "app/program.h"
@@ -14,6 +15,14 @@
 
 static const char MAIN_CLASS[] = "horlo";
 static const char DIAL_CLASS[] = "horlocls";
+
+// Asked of a window under a pen or finger before the system turns gestures on for it.
+#ifndef WM_TABLET_QUERYSYSTEMGESTURESTATUS
+#define WM_TABLET_QUERYSYSTEMGESTURESTATUS 0x02CC
+#endif
+#ifndef TABLET_DISABLE_PRESSANDHOLD
+#define TABLET_DISABLE_PRESSANDHOLD 0x00000001
+#endif
 
 void RegisterWindowClasses(HINSTANCE instance) {
     WNDCLASSA mainClass = {};
@@ -38,7 +47,14 @@ void RegisterWindowClasses(HINSTANCE instance) {
 }
 
 HWND CreateMainWindow(HINSTANCE instance) {
-    return CreateDialogParamA(instance, "HORLO", NULL, NULL, 0);
+    HWND window = CreateDialogParamA(instance, "HORLO", NULL, NULL, 0);
+    if (window) {
+        // No text is typed anywhere: an input method switched on would take Space from the
+        // buttons.
+        ImmAssociateContext(window, NULL);
+        ImmAssociateContextEx(window, NULL, IACE_CHILDREN);
+    }
+    return window;
 }
 
 int RunMessageLoop() {
@@ -89,6 +105,31 @@ static void OnClose() {
     PostQuitMessage(0);
 }
 
+static bool IsPushButton(HWND control) {
+    LRESULT code = SendMessageA(control, WM_GETDLGCODE, 0, 0);
+    return (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0;
+}
+
+// The default-button border goes to the push button that gets the focus, and leaves the others.
+static void MoveDefaultBorder(HWND window, HWND to) {
+    if (!IsPushButton(to))
+        return;
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (child != to && (SendMessageA(child, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON))
+            SendMessageA(child, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    }
+    SendMessageA(to, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+}
+
+// Enter: the dialog manager asks for the default button and presses it. That is the focused
+// button, so Enter presses what Space would.
+static LRESULT DefaultButton(HWND window) {
+    HWND focus = GetFocus();
+    if (!focus || !IsChild(window, focus) || !IsPushButton(focus))
+        return 0;
+    return MAKELRESULT(GetDlgCtrlID(focus), DC_HASDEFID);
+}
+
 // The dialog manager moves the focus for Tab and Shift+Tab by asking the window to do it, which
 // the plain default procedure would ignore: the panel's keyboard interface needs it done here.
 static void OnNextDialogControl(HWND window, WPARAM wParam, LPARAM lParam) {
@@ -99,8 +140,10 @@ static void OnNextDialogControl(HWND window, WPARAM wParam, LPARAM lParam) {
         HWND focus = GetFocus();
         next = GetNextDlgTabItem(window, focus == window ? NULL : focus, wParam != 0);
     }
-    if (next)
+    if (next) {
+        MoveDefaultBorder(window, next);
         SetFocus(next);
+    }
 }
 
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -108,6 +151,11 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         case WM_CREATE: OnCreate(window); return 0;
         case WM_SIZE: SendMessageA(window, WM_LAYOUT, wParam, lParam); return 0;
         case WM_CLOSE: OnClose(); return 0;
+        case WM_ENDSESSION:
+            // The session ends without a close: the settings are kept now or never.
+            if (wParam)
+                SaveSettings();
+            return 0;
         case WM_COMMAND:
             if (DispatchCommand(app, LOWORD(wParam)))
                 return 0;
@@ -115,6 +163,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         case WM_TIMER: TimerTick(app); return 0; // the timer's id is not examined
         case WM_LAYOUT: LayoutWindow(); return 0;
         case WM_NEXTDLGCTL: OnNextDialogControl(window, wParam, lParam); return 0;
+        case DM_GETDEFID: return DefaultButton(window);
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }
@@ -139,6 +188,10 @@ LRESULT CALLBACK DialWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         case WM_RBUTTONDOWN:
             SendMessageA(app.mainWindow, WM_COMMAND, IDM_TALKING_MODE, 0);
             return 0;
+        case WM_TABLET_QUERYSYSTEMGESTURESTATUS:
+            // A finger or pen resting on the dial holds the hand; it must not become a right
+            // click that switches the mode.
+            return TABLET_DISABLE_PRESSANDHOLD;
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }

@@ -96,6 +96,7 @@ void LoadSettings() {
     CheckMenuCommand(IDM_EASY, app.easyLevel != 0);
     CheckMenuCommand(IDM_TALKING_MODE, app.talkingMode != 0);
     OfferSibling();
+    OfferHelp();
 
     GetObjectA(GetStockObject(SYSTEM_FONT), sizeof app.chosenFont, &app.chosenFont);
     memcpy(app.chosenFont.lfFaceName, face, strlen(face) + 1); // cut to fit above

@@ -103,6 +103,15 @@ bool WaitForClip(bool (*wanted)(const RECT&), DWORD milliseconds) {
     return false;
 }
 
+// A real button press or release at the pointer, with the given extra information.
+void SendButton(DWORD flags, ULONG_PTR extra) {
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    input.mi.dwExtraInfo = extra;
+    SendInput(1, &input, sizeof input);
+}
+
 // A helper thread waits until the drag holds the pointer, runs the action and lets the button go.
 void (*holdAction)();
 bool holdSeen;
@@ -113,17 +122,22 @@ DWORD WINAPI HoldThenRelease(void*) {
     Sleep(50); // the pointer is moved to the hand's tick just after the box is set
     if (holdSeen && holdAction)
         holdAction();
-    PostToDial(WM_LBUTTONUP, TICK_0.x, TICK_0.y);
+    SendButton(MOUSEEVENTF_LEFTUP, 0);
     InterlockedExchange(&holdDone, 1);
     return 0;
 }
 
-// Presses the left button on the dial at a client point and holds it while action runs.
+// Presses the left button on the dial at a client point and holds it while action runs: the
+// real button, since the drag follows the button state that real moves carry.
 void DragWhileHeld(POINT press, void (*action)()) {
     holdAction = action;
     holdSeen = false;
     holdDone = 0;
-    PostToDial(WM_LBUTTONDOWN, press.x, press.y);
+    SetForegroundWindow(app.mainWindow);
+    const POINT at = OnScreen(press);
+    SetCursorPos(at.x, at.y);
+    Pump(50);
+    SendButton(MOUSEEVENTF_LEFTDOWN, 0);
     HANDLE helper = CreateThread(NULL, 0, HoldThenRelease, NULL, 0, NULL);
     REQUIRE(helper != NULL);
     bool released =
@@ -429,4 +443,91 @@ TEST_CASE("losing the mouse capture ends the drag as the release would") {
     Pump(50);
     CHECK(ReadoutText() == "03:00");
     CloseMainWindow();
+}
+
+TEST_CASE("a move with the left button up ends the drag as the release would") {
+    // The release happened where the program could not see it (a secure desktop).
+    const WPARAM buttonStates[] = {0, MK_RBUTTON};
+    for (WPARAM keys : buttonStates) {
+        CAPTURE(keys);
+        OpenWithWorkedDial();
+        SetClock(3, 0);
+        PostToDial(WM_LBUTTONDOWN, 200, 200);
+        PostMessageA(app.dialWindow, WM_MOUSEMOVE, keys, MAKELPARAM(TICK_1.x + 5, TICK_1.y));
+        PostToDial(WM_MOUSEMOVE, TICK_1.x + 6, TICK_1.y); // a plain move on the dial again
+        PostToDial(WM_LBUTTONUP, TICK_1.x + 6, TICK_1.y); // ends a drag that did not end
+        Pump(200);
+        CHECK(ReadoutText() == "03:00");
+        CheckDragEnded();
+        CloseMainWindow();
+    }
+}
+
+namespace {
+
+// The signature the system puts in the extra information of mouse input made by a pen, with
+// the bit that marks touch.
+const ULONG_PTR PEN_SIGNATURE = 0xFF515700;
+const ULONG_PTR TOUCH_SIGNATURE = 0xFF515780;
+
+struct PenHold {
+    POINT pointer;
+    RECT clip;
+    bool dialCaptured;
+};
+PenHold penHold;
+ULONG_PTR penExtra;
+volatile LONG penDone;
+
+DWORD WINAPI HoldPenThenLift(void*) {
+    Sleep(300);
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(GetWindowThreadProcessId(app.dialWindow, NULL), &info);
+    penHold = {PointerNow(), CurrentClip(), info.hwndCapture == app.dialWindow};
+    PostToDial(WM_MOUSEMOVE, TICK_1.x + 1, TICK_1.y); // past minute 1: the hand still steps
+    Sleep(100);
+    SendButton(MOUSEEVENTF_LEFTUP, penExtra);
+    InterlockedExchange(&penDone, 1);
+    return 0;
+}
+
+} // namespace
+
+TEST_CASE("press and hold is off on the dial, and a pen or touch press leaves the pointer alone") {
+    OpenWithWorkedDial();
+    CHECK((SendMessageA(app.dialWindow, 0x02CC /* WM_TABLET_QUERYSYSTEMGESTURESTATUS */, 0, 0) &
+           0x00000001 /* TABLET_DISABLE_PRESSANDHOLD */) != 0);
+    CloseMainWindow();
+
+    const ULONG_PTR signatures[] = {PEN_SIGNATURE, TOUCH_SIGNATURE};
+    for (ULONG_PTR extra : signatures) {
+        CAPTURE(extra);
+        OpenWithWorkedDial();
+        SetForegroundWindow(app.mainWindow);
+        SetClock(3, 0);
+        const POINT pressed = OnScreen({200, 200});
+        SetCursorPos(pressed.x, pressed.y);
+        Pump(50);
+        readoutSteps.clear();
+
+        penExtra = extra;
+        penDone = 0;
+        SendButton(MOUSEEVENTF_LEFTDOWN, extra);
+        HANDLE helper = CreateThread(NULL, 0, HoldPenThenLift, NULL, 0, NULL);
+        REQUIRE(helper != NULL);
+        bool lifted =
+            PumpUntil([] { return InterlockedCompareExchange(&penDone, 0, 0) != 0; }, 5000);
+        WaitForSingleObject(helper, 5000);
+        CloseHandle(helper);
+        Pump(100);
+        REQUIRE(lifted);
+
+        CHECK(penHold.dialCaptured); // the drag ran
+        CHECK(SamePoint(penHold.pointer, pressed));
+        CHECK(SameRect(penHold.clip, unclipped));
+        CHECK(ReadoutTexts() == std::vector<std::string>{"03:01"});
+        CheckDragEnded();
+        CloseMainWindow();
+    }
 }

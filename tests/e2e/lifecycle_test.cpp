@@ -126,3 +126,69 @@ TEST_CASE("Escape in the main window does nothing") {
 TEST_CASE("horlo.exe opens its window and exits with 0 from the close box") {
     CHECK(RunProgramAndClose() == 0);
 }
+
+TEST_CASE("the end of the session saves the settings; an end that is called off does not") {
+    OpenMainWindow();
+    MoveWindow(app.mainWindow, 40, 30, 600, 450, TRUE);
+    Command(IDM_EASY);
+    DeleteSettingsFile();
+
+    CHECK(SendMessageA(app.mainWindow, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF) == TRUE);
+    SendMessageA(app.mainWindow, WM_ENDSESSION, FALSE, ENDSESSION_LOGOFF);
+    CHECK(ReadSetting("Horlo", "Level") == "<missing>");
+
+    SendMessageA(app.mainWindow, WM_QUERYENDSESSION, 0, 0);
+    SendMessageA(app.mainWindow, WM_ENDSESSION, TRUE, 0);
+    CHECK(ReadSetting("Horlo", "Mode") == "0");
+    CHECK(ReadSetting("Horlo", "Level") == "1");
+    CHECK(SavedPlacement() == "40 640 30 480");
+    CHECK_FALSE(quitPosted); // the system ends the process itself
+
+    Command(IDM_EASY);
+    CloseMainWindow();
+    DeleteSettingsFile();
+}
+
+namespace {
+
+// Puts the work area back however the test ends.
+struct WorkAreaGuard {
+    RECT saved;
+    WorkAreaGuard() { SystemParametersInfoA(SPI_GETWORKAREA, 0, &saved, 0); }
+    ~WorkAreaGuard() { SystemParametersInfoA(SPI_SETWORKAREA, 0, &saved, SPIF_SENDCHANGE); }
+};
+
+} // namespace
+
+// The normal rectangle of a minimised or maximised window is in work-area coordinates; the
+// saved place must be in the screen's, so that the window reopens where it was.
+TEST_CASE("a work area off the screen's corner is added back to the normal rectangle") {
+    RECT before;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &before, 0);
+    {
+        WorkAreaGuard guard;
+        // A taskbar on the left and one at the top, as far as the work area tells.
+        RECT work = {100, 50, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+        REQUIRE(SystemParametersInfoA(SPI_SETWORKAREA, 0, &work, SPIF_SENDCHANGE));
+        MONITORINFO monitor = {};
+        monitor.cbSize = sizeof monitor;
+        GetMonitorInfoA(MonitorFromWindow(GetDesktopWindow(), MONITOR_DEFAULTTOPRIMARY), &monitor);
+        if (monitor.rcWork.left != 100 || monitor.rcWork.top != 50)
+            MESSAGE("the monitor's work area did not move (Wine keeps its own): only the round "
+                    "trip is checked here");
+
+        const int states[] = {SW_MINIMIZE, SW_MAXIMIZE};
+        for (int state : states) {
+            CAPTURE(state);
+            OpenMainWindow();
+            MoveWindow(app.mainWindow, 120, 80, 500, 400, TRUE);
+            ShowWindow(app.mainWindow, state);
+            Pump(100);
+            CHECK(CloseMainWindow() == 0);
+            CHECK(SavedPlacement() == "120 620 80 480");
+        }
+    }
+    RECT after;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &after, 0);
+    CHECK(EqualRect(&before, &after));
+}

@@ -398,3 +398,48 @@ TEST_CASE("a left press on the dial during a question neither speaks nor drags")
     CHECK(app.quizMinute == 0);
     CloseMainWindow();
 }
+
+namespace {
+
+// Each clip played, and each look at the queue that left a message in it, in order.
+std::vector<std::string> queueLooks;
+HHOOK lookHook;
+
+LRESULT CALLBACK SeeQueueLook(int code, WPARAM removal, LPARAM message) {
+    const MSG* seen = reinterpret_cast<const MSG*>(message);
+    if (code == HC_ACTION && removal == PM_NOREMOVE && seen->message == WM_COMMAND)
+        queueLooks.push_back("look");
+    return CallNextHookEx(lookHook, code, removal, message);
+}
+
+BOOL WINAPI NoteClip(LPCSTR name, HMODULE, DWORD flags) {
+    queueLooks.push_back(std::to_string(reinterpret_cast<UINT_PTR>(name)) +
+                         (flags & SND_ASYNC ? " async" : " sync"));
+    return TRUE;
+}
+
+} // namespace
+
+TEST_CASE("between waited-for clips the queue is looked at, and input waits its turn") {
+    OpenWithKnownQuestions();
+    Command(IDC_QUESTION);
+    app.quizHour = 3;
+    app.quizMinute = 0;
+    platform.playSound = NoteClip;
+    queueLooks.clear();
+    lookHook = SetWindowsHookExA(WH_GETMESSAGE, SeeQueueLook, NULL, GetCurrentThreadId());
+    REQUIRE(lookHook != NULL);
+
+    // A press made while the answer is spoken: the hour 4 button.
+    PostMessageA(app.mainWindow, WM_COMMAND, MAKEWPARAM(IDC_HOUR_4, BN_CLICKED), 0);
+    Command(IDC_HOUR_3);
+    UnhookWindowsHookEx(lookHook);
+    const std::vector<std::string> expected = {"803 sync", "look",     "601 sync",
+                                               "look",     "602 sync", "look"};
+    CHECK(queueLooks == expected);
+    CHECK(app.hour == 3); // the press is still waiting
+
+    Pump(50);
+    CHECK(app.hour == 4);
+    CloseAndForgetLevel();
+}

@@ -247,6 +247,38 @@ TEST_CASE("Mode values other than 0 and 1 are kept and toggled by the remainder 
     CHECK(ReadSetting("Horlo", "Mode") == "0");
 }
 
+TEST_CASE("the help item is offered only when the help file is there") {
+    char original[MAX_PATH];
+    GetCurrentDirectoryA(MAX_PATH, original);
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    const std::string dir = std::string(temp) + "horlo-help";
+    CreateDirectoryA(dir.c_str(), NULL);
+    REQUIRE(SetCurrentDirectoryA(dir.c_str()));
+    const std::string helpFile = dir + "\\horlo.hlp";
+
+    const bool present[] = {false, true};
+    for (bool there : present) {
+        CAPTURE(there);
+        if (there) {
+            HANDLE file = CreateFileA(helpFile.c_str(), GENERIC_WRITE, 0, NULL, CREATE_ALWAYS,
+                                      FILE_ATTRIBUTE_NORMAL, NULL);
+            REQUIRE(file != INVALID_HANDLE_VALUE);
+            CloseHandle(file);
+        }
+        OpenMainWindow();
+        CHECK(app.helpPath == helpFile);
+        UINT state = GetMenuState(app.mainMenu, IDM_HELP, MF_BYCOMMAND);
+        REQUIRE(state != static_cast<UINT>(-1));
+        CHECK(((state & MF_GRAYED) != 0) == !there);
+        CloseMainWindow();
+    }
+
+    SetCurrentDirectoryA(original);
+    DeleteFileA(helpFile.c_str());
+    RemoveDirectoryA(dir.c_str());
+}
+
 TEST_CASE("a current directory too long for the help path leaves it empty and unrecorded") {
     char original[MAX_PATH];
     GetCurrentDirectoryA(MAX_PATH, original);
@@ -267,6 +299,7 @@ TEST_CASE("a current directory too long for the help path leaves it empty and un
     OpenMainWindow();
     CHECK(app.helpPath[0] == '\0');
     CHECK(ReadSetting("Horlo", "ExeDir") == "<missing>");
+    CHECK((GetMenuState(app.mainMenu, IDM_HELP, MF_BYCOMMAND) & MF_GRAYED) != 0);
     CHECK(CloseMainWindow() == 0);
 
     SetCurrentDirectoryA(original);

@@ -181,7 +181,7 @@ TEST_CASE("choosing the launcher item starts the sibling from its directory and 
     CHECK(ReadSetting("Horlo", "Mode") == "0");
     CHECK(ReadSetting("Horlo", "WinPosL") == "0");
     // The stand-in was started in the family directory, shown normally.
-    CHECK(ReadNote(dir + "\\started.txt") == dir + "\n1\n");
+    CHECK(ReadNote(dir + "\\started.txt") == dir + "\n1\n" + dir + "\\NUR.EXE\n");
     bool gone = false;
     for (int tries = 0; tries < 100 && !gone; ++tries) {
         gone = !SiblingRunning();
@@ -190,6 +190,23 @@ TEST_CASE("choosing the launcher item starts the sibling from its directory and 
     }
     CHECK(gone);
     DiscardMainWindow();
+    TearDownFamily();
+}
+
+TEST_CASE("the sibling is started by its full path, not a NUR.EXE beside the program") {
+    SetUpFamily();
+    // A directory with a space in its name, and a decoy where the program itself lies.
+    std::string dir = MakeFamilyDir("family dir", true);
+    const std::string decoy = TestProgramDir() + "NUR.EXE";
+    REQUIRE(CopyFileA((TestProgramDir() + "nur_standin.exe").c_str(), decoy.c_str(), FALSE));
+    OpenMainWindow(FamilySettings(dir).c_str());
+
+    Command(IDM_RUN_NUR);
+    CHECK(PumpUntil([] { return quitPosted; }, 2000));
+    CHECK(ReadNote(dir + "\\started.txt") == dir + "\n1\n" + dir + "\\NUR.EXE\n");
+    DiscardMainWindow();
+    for (int tries = 0; tries < 100 && !DeleteFileA(decoy.c_str()); ++tries)
+        Sleep(50); // a decoy that was started holds its file until it ends
     TearDownFamily();
 }
 

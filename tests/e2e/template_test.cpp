@@ -86,7 +86,10 @@ void CheckPopup(HMENU popup, const ExpectedItem* items, int count) {
         }
         CHECK(static_cast<int>(info.wID) == items[i].id);
         CHECK(Utf8(text) == items[i].text);
-        CHECK((info.fState & (MFS_CHECKED | MFS_GRAYED)) == 0);
+        CHECK((info.fState & MFS_CHECKED) == 0);
+        // The help item is greyed at start when its file is missing, as here (its own test).
+        if (items[i].id != IDM_HELP)
+            CHECK((info.fState & MFS_GRAYED) == 0);
     }
 }
 
