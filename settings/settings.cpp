@@ -53,19 +53,18 @@ static void UseSavedPlacement(int left, int right, int top, int bottom) {
 }
 
 // helpPath is the current directory, "\" and the help file's name, and the directory with its
-// "\" is recorded as ExeDir. A directory that cannot be read, or is too long for the help path,
-// leaves helpPath empty and ExeDir unwritten.
+// "\" is recorded as ExeDir. A directory that cannot be read leaves both out; one too long for
+// the help path still gets its ExeDir when that fits, and helpPath stays empty.
 static void FindHelpFile() {
     char directory[MAX_PATH];
     DWORD length = GetCurrentDirectoryA(MAX_PATH, directory);
     app.helpPath[0] = '\0';
     if (length == 0 || length >= MAX_PATH)
         return;
-    if (!JoinPath(app.helpPath, sizeof app.helpPath, directory, HELP_FILE))
-        return;
     char exeDir[MAX_PATH];
-    JoinPath(exeDir, sizeof exeDir, directory, "");
-    WritePrivateProfileStringA(SECTION, "ExeDir", exeDir, SETTINGS_FILE);
+    if (JoinPath(exeDir, sizeof exeDir, directory, ""))
+        WritePrivateProfileStringA(SECTION, "ExeDir", exeDir, SETTINGS_FILE);
+    JoinPath(app.helpPath, sizeof app.helpPath, directory, HELP_FILE);
 }
 
 static void PrepareFontDialog(int colour) {

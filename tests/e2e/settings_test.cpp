@@ -247,32 +247,58 @@ TEST_CASE("Mode values other than 0 and 1 are kept and toggled by the remainder 
     CHECK(ReadSetting("Horlo", "Mode") == "0");
 }
 
-TEST_CASE("a current directory too long for the help path leaves it empty and unrecorded") {
-    char original[MAX_PATH];
-    GetCurrentDirectoryA(MAX_PATH, original);
+// Nested folders under the temporary folder until the path is exactly `length` bytes long;
+// every folder made is listed, the deepest last.
+static std::string MakeDirectoryOfLength(size_t length, std::vector<std::string>* made) {
     char temp[MAX_PATH];
     GetTempPathA(MAX_PATH, temp);
     std::string deep = std::string(temp) + "horlo-deep";
     CreateDirectoryA(deep.c_str(), NULL);
-    std::vector<std::string> made;
-    // Nested folders until the path is longer than 249 characters but still under MAX_PATH.
-    while (deep.size() <= 249) {
-        deep += "\\" + std::string(deep.size() + 41 <= 255 ? 40 : 255 - deep.size() - 1, 'x');
+    made->push_back(deep);
+    // Steps of 21 bytes leave 21 to 41 for the last folder's "\" and name.
+    while (length - deep.size() > 41) {
+        deep += "\\" + std::string(20, 'x');
         CreateDirectoryA(deep.c_str(), NULL);
-        made.push_back(deep);
+        made->push_back(deep);
     }
-    REQUIRE(deep.size() < MAX_PATH);
-    REQUIRE(SetCurrentDirectoryA(deep.c_str()));
+    deep += "\\" + std::string(length - deep.size() - 1, 'y');
+    CreateDirectoryA(deep.c_str(), NULL);
+    made->push_back(deep);
+    return deep;
+}
 
-    OpenMainWindow();
-    CHECK(app.helpPath[0] == '\0');
-    CHECK(ReadSetting("Horlo", "ExeDir") == "<missing>");
-    CHECK(CloseMainWindow() == 0);
+TEST_CASE("ExeDir is recorded whenever it fits; the help path only when the file name fits too") {
+    struct Case {
+        size_t length; // of the current directory, without a trailing "\"
+        bool helpFits; // directory, "\" and "horlo.hlp" in 260 bytes with the terminator
+    };
+    const Case cases[] = {
+        {249, true},
+        {250, false}, // "dir\" still fits
+        {254, false},
+        {258, false}, // the longest current directory there is
+    };
+    char original[MAX_PATH];
+    GetCurrentDirectoryA(MAX_PATH, original);
+    for (const Case& c : cases) {
+        CAPTURE(c.length);
+        std::vector<std::string> made;
+        std::string deep = MakeDirectoryOfLength(c.length, &made);
+        REQUIRE(deep.size() == c.length);
+        REQUIRE(SetCurrentDirectoryA(deep.c_str()));
 
-    SetCurrentDirectoryA(original);
-    for (auto it = made.rbegin(); it != made.rend(); ++it)
-        RemoveDirectoryA(it->c_str());
-    RemoveDirectoryA((std::string(temp) + "horlo-deep").c_str());
+        OpenMainWindow();
+        CHECK(ReadSetting("Horlo", "ExeDir") == deep + "\\");
+        if (c.helpFits)
+            CHECK(std::string(app.helpPath) == deep + "\\horlo.hlp");
+        else
+            CHECK(app.helpPath[0] == '\0');
+        CHECK(CloseMainWindow() == 0);
+
+        SetCurrentDirectoryA(original);
+        for (auto it = made.rbegin(); it != made.rend(); ++it)
+            RemoveDirectoryA(it->c_str());
+    }
 }
 
 TEST_CASE("controls and fonts follow real resizes in both arrangements") {
