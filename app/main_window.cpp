@@ -79,8 +79,7 @@ static void OnCreate(HWND window) {
     BuildDialTables();
     StirRandom(static_cast<int>(time(NULL)));
     PlayClip(WAVE_STARTUP, false);
-    LoadSettings();
-    CreateInitialFonts();
+    LoadSettings(); // makes the first fonts too
 
     app.followTimer = static_cast<int>(platform.setTimer(window, TIMER_ID, STARTUP_DELAY_MS, NULL));
     if (!app.followTimer)

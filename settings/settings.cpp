@@ -91,9 +91,12 @@ void LoadSettings() {
     int italic = ReadIntSetting("Fontitalic", DEFAULT_FONT_ITALIC);
     int charset = ReadIntSetting("Fontchar", DEFAULT_FONT_CHARSET);
 
-    UseSavedPlacement(
-        ReadIntSetting("WinPosL", DEFAULT_WIN_LEFT), ReadIntSetting("WinPosR", DEFAULT_WIN_RIGHT),
-        ReadIntSetting("WinPosT", DEFAULT_WIN_TOP), ReadIntSetting("WinPosB", DEFAULT_WIN_BOTTOM));
+    // One statement each, so the keys are read in this order.
+    int left = ReadIntSetting("WinPosL", DEFAULT_WIN_LEFT);
+    int right = ReadIntSetting("WinPosR", DEFAULT_WIN_RIGHT);
+    int top = ReadIntSetting("WinPosT", DEFAULT_WIN_TOP);
+    int bottom = ReadIntSetting("WinPosB", DEFAULT_WIN_BOTTOM);
+    UseSavedPlacement(left, right, top, bottom);
     app.talkingMode = ReadIntSetting("Mode", 0);
     app.easyLevel = ReadIntSetting("Level", 0);
 
@@ -108,6 +111,7 @@ void LoadSettings() {
     app.chosenFont.lfItalic = static_cast<BYTE>(italic);
     app.chosenFont.lfCharSet = static_cast<BYTE>(charset);
 
+    CreateInitialFonts(); // from chosenFont as it stands, before the font dialog record
     PrepareFontDialog(colour);
 }
 

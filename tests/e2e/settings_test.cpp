@@ -414,3 +414,57 @@ TEST_CASE("restoring defaults at the default size still brings back the default 
     CHECK(FontOf(IDC_READOUT).lfWeight == 400);
     CloseMainWindow();
 }
+
+namespace {
+
+std::vector<std::string> intKeysRead;
+UINT(WINAPI* realGetProfileInt)(LPCSTR, LPCSTR, INT, LPCSTR);
+
+UINT WINAPI RecordIntKey(LPCSTR section, LPCSTR key, INT fallback, LPCSTR file) {
+    intKeysRead.push_back(key ? key : "");
+    return realGetProfileInt(section, key, fallback, file);
+}
+
+// Whether the font dialog record had been prepared when each font was made.
+std::vector<bool> fontDialogReadyAtFont;
+HFONT(WINAPI* realCreateFont)(const LOGFONTA*);
+
+HFONT WINAPI RecordFontCreation(const LOGFONTA* font) {
+    fontDialogReadyAtFont.push_back(app.fontPick.lStructSize != 0);
+    return realCreateFont(font);
+}
+
+} // namespace
+
+TEST_CASE("a start reads its numbers in the documented order, placement left, right, top, bottom") {
+    intKeysRead.clear();
+    {
+        ImportHook hook("kernel32.dll", "GetPrivateProfileIntA",
+                        reinterpret_cast<void*>(RecordIntKey));
+        realGetProfileInt = reinterpret_cast<decltype(realGetProfileInt)>(hook.original());
+        CreateFreshMainWindow();
+    }
+    std::string keys;
+    for (const std::string& key : intKeysRead)
+        keys += key + " ";
+    CHECK(keys ==
+          "Fontweight Fontcolor Fontitalic Fontchar WinPosL WinPosR WinPosT WinPosB Mode Level ");
+    DiscardMainWindow();
+}
+
+TEST_CASE("the first two fonts are made before the font dialog record is prepared") {
+    fontDialogReadyAtFont.clear();
+    {
+        ImportHook hook("gdi32.dll", "CreateFontIndirectA",
+                        reinterpret_cast<void*>(RecordFontCreation));
+        realCreateFont = reinterpret_cast<decltype(realCreateFont)>(hook.original());
+        CreateFreshMainWindow(); // the first tick has not run: no layout has made fonts yet
+    }
+    REQUIRE(fontDialogReadyAtFont.size() == 2);
+    CHECK_FALSE(fontDialogReadyAtFont[0]);
+    CHECK_FALSE(fontDialogReadyAtFont[1]);
+    CHECK(app.fontPick.lStructSize == sizeof(CHOOSEFONTA));
+    CHECK(app.readoutFont != NULL);
+    CHECK(app.labelFont != NULL);
+    DiscardMainWindow();
+}
