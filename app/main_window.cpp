@@ -98,6 +98,10 @@ static void OnFirstTick(HWND window) {
     const RECT& place = app.savedRect;
     MoveWindow(window, place.left, place.top, place.right - place.left, place.bottom - place.top,
                TRUE);
+    // A move that changes no size sends no size message, and the one sent during creation came
+    // before the controls: lay the window out here if nothing has yet.
+    if (!app.faceDC)
+        LayoutWindow();
 
     if (app.talkingMode == 1) {
         // The date title shows today from its first appearance.

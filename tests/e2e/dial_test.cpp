@@ -424,3 +424,48 @@ TEST_CASE("a thousand layouts and paints leave the number of GDI objects as afte
     CHECK(GdiObjectCount() == first);
     CloseMainWindow();
 }
+
+// The first tick's move to the saved placement is the only thing that lays the window out at
+// start-up. When the saved placement is the rectangle the window was created at (as closing
+// after a failed start saves it), that move changes nothing and sends no size message.
+TEST_CASE("a saved placement equal to the created window's rectangle still gets a laid-out dial") {
+    for (int mode = 0; mode <= 1; ++mode) {
+        CAPTURE(mode);
+        CreateFreshMainWindow();
+        RECT created = WindowRect(app.mainWindow);
+        DiscardMainWindow();
+        char settings[256];
+        wsprintfA(settings,
+                  "[Horlo]\r\nWinPosL=%d\r\nWinPosR=%d\r\nWinPosT=%d\r\nWinPosB=%d\r\nMode=%d\r\n",
+                  static_cast<int>(created.left), static_cast<int>(created.right),
+                  static_cast<int>(created.top), static_cast<int>(created.bottom), mode);
+
+        OpenMainWindow(settings);
+        RECT placed = WindowRect(app.mainWindow);
+        REQUIRE(EqualRect(&placed, &created));
+        CHECK(app.faceDC != NULL);
+        HWND readout = GetDlgItem(app.mainWindow, IDC_READOUT);
+        CHECK(SendMessageA(readout, WM_GETFONT, 0, 0) ==
+              reinterpret_cast<LRESULT>(app.readoutFont));
+        if (mode == 0) {
+            HWND button = GetDlgItem(app.mainWindow, IDC_HOUR_1);
+            CHECK(SendMessageA(button, WM_GETFONT, 0, 0) ==
+                  reinterpret_cast<LRESULT>(app.labelFont));
+        }
+
+        // The face is there: white ground, black ticks, and both hands at twelve.
+        DialPicture dial = CaptureDial();
+        int white = 0, black = 0, red = 0, blue = 0;
+        for (COLORREF p : dial.pixels) {
+            white += p == WHITE;
+            black += p == BLACK;
+            red += p == RED;
+            blue += p == BLUE;
+        }
+        CHECK(white > static_cast<int>(dial.pixels.size()) / 2);
+        CHECK(black > 100);
+        CHECK(red > 50);
+        CHECK(blue > 50);
+        CHECK(CloseMainWindow() == 0);
+    }
+}
