@@ -160,6 +160,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
                 UpdateFromLocalTime();
             return 0;
         case WM_LAYOUT: LayoutWindow(); return 0;
+        case WM_ERASEBKGND: EraseMainBackground(window, reinterpret_cast<HDC>(wParam)); return 1;
         case WM_NEXTDLGCTL: OnNextDialogControl(window, wParam, lParam); return 0;
     }
     return DefWindowProcA(window, message, wParam, lParam);

@@ -10,6 +10,7 @@ void RefreshReadout(HWND window);
 void CreateInitialFonts();
 void LayoutWindow();
 void DeleteFonts();
+void EraseMainBackground(HWND window, HDC target); // all but the dial's rectangle
 
 // dial_paint.cpp
 void BuildDialFace(HWND mainWindow);
