@@ -90,8 +90,7 @@ static void OnCreate(HWND window) {
     app.mainMenu = GetMenu(window);
 
     StartUp(app, static_cast<int>(time(NULL)));
-    LoadSettings();
-    CreateInitialFonts();
+    LoadSettings(); // makes the first fonts too
     ArmStartupDelay(app);
 }
 
@@ -162,6 +161,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             break;
         case WM_TIMER: TimerTick(app); return 0; // the timer's id is not examined
         case WM_LAYOUT: LayoutWindow(); return 0;
+        case WM_ERASEBKGND: EraseMainBackground(window, reinterpret_cast<HDC>(wParam)); return 1;
         case WM_NEXTDLGCTL: OnNextDialogControl(window, wParam, lParam); return 0;
         case DM_GETDEFID: return DefaultButton(window);
     }

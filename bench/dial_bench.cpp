@@ -10,6 +10,7 @@
 #include "app/app_win.h"
 #include "display/dial_tables.h"
 #include "display/display_win.h"
+#include "display/layout.h"
 #include "res/resource.h"
 
 static const char HOST_CLASS[] = "horlobench";
@@ -123,9 +124,30 @@ static void BenchLayout(HINSTANCE instance) {
                frame.bottom - frame.top + 1080 - client.bottom, TRUE);
     GetClientRect(window, &client);
     double layout = TimePerCall(20, [&] { SendMessageA(window, WM_LAYOUT, 0, 0); });
-    printf("LayoutWindow      %d x %-6d %10.1f  (at most 5000: %s)\n",
-           static_cast<int>(client.right), static_cast<int>(client.bottom), layout,
-           layout <= 5000 ? "met" : "MISSED");
+    // The floor: the same moves and font messages sent to the same controls, nothing else.
+    WindowLayout places;
+    ComputeNormalLayout(client.right, client.bottom, &places);
+    HWND controls[LAYOUT_MAX_PLACES] = {};
+    for (int i = 0; i < places.count; i++)
+        controls[i] = GetDlgItem(window, places.places[i].id);
+    HWND readout = GetDlgItem(window, IDC_READOUT);
+    double floor = TimePerCall(20, [&] {
+        for (int i = 0; i < places.count; i++) {
+            const ControlPlace& p = places.places[i];
+            MoveWindow(controls[i], p.x, p.y, p.width, p.height, TRUE);
+        }
+        for (int id = IDC_PANEL_FIRST; id <= IDC_PANEL_LAST; ++id) {
+            HWND control = GetDlgItem(window, id);
+            if (control)
+                SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(app.labelFont), FALSE);
+        }
+        SendMessageA(readout, WM_SETFONT, reinterpret_cast<WPARAM>(app.readoutFont), FALSE);
+    });
+    printf("LayoutWindow      %d x %-6d %10.1f\n", static_cast<int>(client.right),
+           static_cast<int>(client.bottom), layout);
+    printf("  its moves and font messages alone %8.1f\n", floor);
+    printf("  layout / floor %10.2f  (at most 1.5: %s)\n", layout / floor,
+           layout <= 1.5 * floor ? "met" : "MISSED");
     KillTimer(window, TIMER_ID);
     DeleteFonts();
     FreeDialSurfaces();

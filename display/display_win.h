@@ -7,6 +7,7 @@
 void CreateInitialFonts();
 void LayoutWindow();
 void DeleteFonts();
+void EraseMainBackground(HWND window, HDC target); // all but the dial's rectangle
 
 // dial_paint_win.cpp
 void BuildDialFace(HWND mainWindow);

@@ -41,8 +41,8 @@ static void PlaceControls(const WindowLayout& layout) {
 }
 
 // Group boxes are transparent inside, so the frame one drew at its old place would stay on
-// screen inside its new one. Erase the window behind the controls, but not behind the dial,
-// which covers its own area and would flicker.
+// screen inside its new one. Erase the window behind the controls; the erase itself keeps off
+// the dial (EraseMainBackground), which covers its own area and would flicker.
 static void EraseAroundDial() {
     RECT client;
     GetClientRect(app.mainWindow, &client);
@@ -55,6 +55,23 @@ static void EraseAroundDial() {
     InvalidateRgn(app.mainWindow, region, TRUE);
     DeleteObject(dialRegion);
     DeleteObject(region);
+}
+
+// The main window's background, behind every control but the dial. The window does not clip its
+// children, so a plain erase of a region that reaches under the dial (as the moves of the
+// controls around it make) would fill the dial's pixels until its next paint.
+void EraseMainBackground(HWND window, HDC target) {
+    RECT client;
+    GetClientRect(window, &client);
+    int saved = SaveDC(target);
+    if (app.dialWindow && IsWindowVisible(app.dialWindow)) {
+        RECT dial;
+        GetWindowRect(app.dialWindow, &dial);
+        MapWindowPoints(NULL, window, reinterpret_cast<POINT*>(&dial), 2);
+        ExcludeClipRect(target, dial.left, dial.top, dial.right, dial.bottom);
+    }
+    FillRect(target, &client, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+    RestoreDC(target, saved);
 }
 
 void LayoutWindow() {

@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "app/app_win.h"
+#include "display/display_win.h"
 #include "res/resource.h"
 #include "settings/settings.h"
 #include "settings/settings_values.h"
@@ -47,19 +48,18 @@ static void UseSavedPlacement(int left, int right, int top, int bottom) {
 }
 
 // helpPath is the current directory, "\" and the help file's name, and the directory with its
-// "\" is recorded as ExeDir. A directory that cannot be read, or is too long for the help path,
-// leaves helpPath empty and ExeDir unwritten.
+// "\" is recorded as ExeDir. A directory that cannot be read leaves both out; one too long for
+// the help path still gets its ExeDir when that fits, and helpPath stays empty.
 static void FindHelpFile() {
     char directory[MAX_PATH];
     DWORD length = GetCurrentDirectoryA(MAX_PATH, directory);
     app.helpPath[0] = '\0';
     if (length == 0 || length >= MAX_PATH)
         return;
-    if (!JoinPath(app.helpPath, sizeof app.helpPath, directory, HELP_FILE))
-        return;
     char exeDir[MAX_PATH];
-    JoinPath(exeDir, sizeof exeDir, directory, "");
-    WritePrivateProfileStringA(SECTION, "ExeDir", exeDir, SETTINGS_FILE);
+    if (JoinPath(exeDir, sizeof exeDir, directory, ""))
+        WritePrivateProfileStringA(SECTION, "ExeDir", exeDir, SETTINGS_FILE);
+    JoinPath(app.helpPath, sizeof app.helpPath, directory, HELP_FILE);
 }
 
 static void PrepareFontDialog(int colour) {
@@ -86,9 +86,12 @@ void LoadSettings() {
     int italic = ReadIntSetting("Fontitalic", DEFAULT_FONT_ITALIC);
     int charset = ReadIntSetting("Fontchar", DEFAULT_FONT_CHARSET);
 
-    UseSavedPlacement(
-        ReadIntSetting("WinPosL", DEFAULT_WIN_LEFT), ReadIntSetting("WinPosR", DEFAULT_WIN_RIGHT),
-        ReadIntSetting("WinPosT", DEFAULT_WIN_TOP), ReadIntSetting("WinPosB", DEFAULT_WIN_BOTTOM));
+    // One statement each, so the keys are read in this order.
+    int left = ReadIntSetting("WinPosL", DEFAULT_WIN_LEFT);
+    int right = ReadIntSetting("WinPosR", DEFAULT_WIN_RIGHT);
+    int top = ReadIntSetting("WinPosT", DEFAULT_WIN_TOP);
+    int bottom = ReadIntSetting("WinPosB", DEFAULT_WIN_BOTTOM);
+    UseSavedPlacement(left, right, top, bottom);
     app.talkingMode = ReadIntSetting(SETTING_MODE, 0);
     app.easyLevel = ReadIntSetting(SETTING_LEVEL, 0);
 
@@ -104,6 +107,7 @@ void LoadSettings() {
     app.chosenFont.lfItalic = static_cast<BYTE>(italic);
     app.chosenFont.lfCharSet = static_cast<BYTE>(charset);
 
+    CreateInitialFonts(); // from chosenFont as it stands, before the font dialog record
     PrepareFontDialog(colour);
 }
 

@@ -6,7 +6,7 @@
 // the Windows directory.
 inline constexpr char SETTINGS_FILE[] = "nur.ini";
 
-void LoadSettings();
+void LoadSettings(); // and the first readout and label fonts, from the font it reads
 void SaveSettings();
 void WriteIntSetting(const char* key, int value);
 void PickFont();

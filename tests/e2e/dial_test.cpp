@@ -424,3 +424,139 @@ TEST_CASE("a thousand layouts and paints leave the number of GDI objects as afte
     CHECK(GdiObjectCount() == first);
     CloseMainWindow();
 }
+
+// The first tick's move to the saved placement is the only thing that lays the window out at
+// start-up. When the saved placement is the rectangle the window was created at (as closing
+// after a failed start saves it), that move changes nothing and sends no size message.
+TEST_CASE("a saved placement equal to the created window's rectangle still gets a laid-out dial") {
+    for (int mode = 0; mode <= 1; ++mode) {
+        CAPTURE(mode);
+        CreateFreshMainWindow();
+        RECT created = WindowRect(app.mainWindow);
+        DiscardMainWindow();
+        char settings[256];
+        wsprintfA(settings,
+                  "[Horlo]\r\nWinPosL=%d\r\nWinPosR=%d\r\nWinPosT=%d\r\nWinPosB=%d\r\nMode=%d\r\n",
+                  static_cast<int>(created.left), static_cast<int>(created.right),
+                  static_cast<int>(created.top), static_cast<int>(created.bottom), mode);
+
+        OpenMainWindow(settings);
+        RECT placed = WindowRect(app.mainWindow);
+        REQUIRE(EqualRect(&placed, &created));
+        CHECK(app.faceDC != NULL);
+        HWND readout = GetDlgItem(app.mainWindow, IDC_READOUT);
+        CHECK(SendMessageA(readout, WM_GETFONT, 0, 0) ==
+              reinterpret_cast<LRESULT>(app.readoutFont));
+        if (mode == 0) {
+            HWND button = GetDlgItem(app.mainWindow, IDC_HOUR_1);
+            CHECK(SendMessageA(button, WM_GETFONT, 0, 0) ==
+                  reinterpret_cast<LRESULT>(app.labelFont));
+        }
+
+        // The face is there: white ground, black ticks, and both hands at twelve.
+        DialPicture dial = CaptureDial();
+        int white = 0, black = 0, red = 0, blue = 0;
+        for (COLORREF p : dial.pixels) {
+            white += p == WHITE;
+            black += p == BLACK;
+            red += p == RED;
+            blue += p == BLUE;
+        }
+        CHECK(white > static_cast<int>(dial.pixels.size()) / 2);
+        CHECK(black > 100);
+        CHECK(red > 50);
+        CHECK(blue > 50);
+        CHECK(CloseMainWindow() == 0);
+    }
+}
+
+namespace {
+
+// Watches the main window's background erases: how many there were, and how many of them
+// filled pixels of the dial, which its own paint covers. Each erase is shown a dial painted
+// magenta and the dial is read back afterwards.
+struct EraseWatch {
+    int erases = 0;
+    int overDial = 0;
+};
+EraseWatch eraseWatch;
+WNDPROC mainProcBeforeWatch;
+const COLORREF MAGENTA = RGB(255, 0, 255);
+
+int DialPixelsNotMagenta(HDC dial, int w, int h) {
+    HDC memory = CreateCompatibleDC(dial);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = w;
+    info.bmiHeader.biHeight = -h;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = NULL;
+    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, NULL, 0);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, w, h, dial, 0, 0, SRCCOPY);
+    GdiFlush();
+    int count = 0;
+    const DWORD* pixels = static_cast<const DWORD*>(bits);
+    for (int i = 0; i < w * h; ++i)
+        count += (pixels[i] & 0xFFFFFF) != 0xFF00FF;
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    return count;
+}
+
+LRESULT CALLBACK WatchErases(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_ERASEBKGND)
+        return CallWindowProcA(mainProcBeforeWatch, window, message, wParam, lParam);
+    ++eraseWatch.erases;
+    RECT client;
+    GetClientRect(app.dialWindow, &client);
+    HDC dial = GetDC(app.dialWindow);
+    HBRUSH magenta = CreateSolidBrush(MAGENTA);
+    FillRect(dial, &client, magenta);
+    DeleteObject(magenta);
+    // Parts of the dial outside the main window's client area (while it shrinks) take no colour.
+    const int outside = DialPixelsNotMagenta(dial, client.right, client.bottom);
+    LRESULT result = CallWindowProcA(mainProcBeforeWatch, window, message, wParam, lParam);
+    if (DialPixelsNotMagenta(dial, client.right, client.bottom) != outside)
+        ++eraseWatch.overDial;
+    ReleaseDC(app.dialWindow, dial);
+    return result;
+}
+
+} // namespace
+
+TEST_CASE("layouts erase the window behind the controls but never the dial's area") {
+    OpenStandardDial();
+    RedrawWindow(app.mainWindow, NULL, NULL, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    eraseWatch = EraseWatch{};
+    mainProcBeforeWatch = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(app.mainWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(WatchErases)));
+
+    struct Step {
+        const char* what;
+        int w, h; // 0: a layout request at the same size, as the font command sends it
+    };
+    const Step steps[] = {
+        {"layout request", 0, 0}, {"grow", 900, 700},   {"wide", 1000, 400},
+        {"tall", 500, 800},       {"shrink", 560, 360}, {"layout request", 0, 0},
+    };
+    for (const Step& step : steps) {
+        CAPTURE(step.what);
+        CAPTURE(step.w);
+        const int before = eraseWatch.erases;
+        if (step.w)
+            SetClientSize(step.w, step.h);
+        else
+            SendMessageA(app.mainWindow, WM_LAYOUT, 0, 0);
+        RedrawWindow(app.mainWindow, NULL, NULL, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        Pump(30);
+        CHECK(eraseWatch.erases > before); // the old group-box frames are cleared
+        CHECK(eraseWatch.overDial == 0);
+    }
+    SetWindowLongPtrA(app.mainWindow, GWLP_WNDPROC,
+                      reinterpret_cast<LONG_PTR>(mainProcBeforeWatch));
+    CloseMainWindow();
+}

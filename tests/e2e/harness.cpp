@@ -438,3 +438,39 @@ int UserObjectCount() {
             count += 1 + GetMenuItemCount(GetSubMenu(app.mainMenu, i));
     return count;
 }
+
+static void WriteSlot(void** slot, void* value) {
+    DWORD protection;
+    VirtualProtect(slot, sizeof *slot, PAGE_READWRITE, &protection);
+    *slot = value;
+    VirtualProtect(slot, sizeof *slot, protection, &protection);
+}
+
+ImportHook::ImportHook(const char* dll, const char* function, void* replacement) {
+    original_ = reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA(dll), function));
+    REQUIRE(original_ != nullptr);
+    auto* base = reinterpret_cast<BYTE*>(GetModuleHandleA(NULL));
+    auto* dos = reinterpret_cast<IMAGE_DOS_HEADER*>(base);
+    auto* nt = reinterpret_cast<IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& imports =
+        nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    auto* entry = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress);
+    // The loader has filled each slot with the function's final address, as GetProcAddress
+    // answers it.
+    for (; entry->Name && !slot_; ++entry) {
+        auto* thunk = reinterpret_cast<IMAGE_THUNK_DATA*>(base + entry->FirstThunk);
+        for (; thunk->u1.Function; ++thunk) {
+            if (reinterpret_cast<void*>(thunk->u1.Function) == original_) {
+                slot_ = reinterpret_cast<void**>(&thunk->u1.Function);
+                break;
+            }
+        }
+    }
+    REQUIRE_MESSAGE(slot_ != nullptr, function << " is not imported by the test program");
+    WriteSlot(slot_, replacement);
+}
+
+ImportHook::~ImportHook() {
+    if (slot_)
+        WriteSlot(slot_, original_);
+}

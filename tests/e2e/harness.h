@@ -85,3 +85,18 @@ BoxAnswer TakeBoxAnswer(); // waits for the answering thread
 int GdiObjectCount();
 void CheckGdiCount();
 int UserObjectCount();
+
+// Replaces one imported function of this test program (its import address table entry) while it
+// lives, to watch the calls the program's code makes; the original is put back at the end.
+class ImportHook {
+  public:
+    ImportHook(const char* dll, const char* function, void* replacement);
+    ~ImportHook();
+    ImportHook(const ImportHook&) = delete;
+    ImportHook& operator=(const ImportHook&) = delete;
+    void* original() const { return original_; }
+
+  private:
+    void** slot_ = nullptr;
+    void* original_ = nullptr;
+};

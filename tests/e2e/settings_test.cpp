@@ -279,33 +279,59 @@ TEST_CASE("the help item is offered only when the help file is there") {
     RemoveDirectoryA(dir.c_str());
 }
 
-TEST_CASE("a current directory too long for the help path leaves it empty and unrecorded") {
-    char original[MAX_PATH];
-    GetCurrentDirectoryA(MAX_PATH, original);
+// Nested folders under the temporary folder until the path is exactly `length` bytes long;
+// every folder made is listed, the deepest last.
+static std::string MakeDirectoryOfLength(size_t length, std::vector<std::string>* made) {
     char temp[MAX_PATH];
     GetTempPathA(MAX_PATH, temp);
     std::string deep = std::string(temp) + "horlo-deep";
     CreateDirectoryA(deep.c_str(), NULL);
-    std::vector<std::string> made;
-    // Nested folders until the path is longer than 249 characters but still under MAX_PATH.
-    while (deep.size() <= 249) {
-        deep += "\\" + std::string(deep.size() + 41 <= 255 ? 40 : 255 - deep.size() - 1, 'x');
+    made->push_back(deep);
+    // Steps of 21 bytes leave 21 to 41 for the last folder's "\" and name.
+    while (length - deep.size() > 41) {
+        deep += "\\" + std::string(20, 'x');
         CreateDirectoryA(deep.c_str(), NULL);
-        made.push_back(deep);
+        made->push_back(deep);
     }
-    REQUIRE(deep.size() < MAX_PATH);
-    REQUIRE(SetCurrentDirectoryA(deep.c_str()));
+    deep += "\\" + std::string(length - deep.size() - 1, 'y');
+    CreateDirectoryA(deep.c_str(), NULL);
+    made->push_back(deep);
+    return deep;
+}
 
-    OpenMainWindow();
-    CHECK(app.helpPath[0] == '\0');
-    CHECK(ReadSetting("Horlo", "ExeDir") == "<missing>");
-    CHECK((GetMenuState(app.mainMenu, IDM_HELP, MF_BYCOMMAND) & MF_GRAYED) != 0);
-    CHECK(CloseMainWindow() == 0);
+TEST_CASE("ExeDir is recorded whenever it fits; the help path only when the file name fits too") {
+    struct Case {
+        size_t length; // of the current directory, without a trailing "\"
+        bool helpFits; // directory, "\" and "horlo.hlp" in 260 bytes with the terminator
+    };
+    const Case cases[] = {
+        {249, true},
+        {250, false}, // "dir\" still fits
+        {254, false},
+        {258, false}, // the longest current directory there is
+    };
+    char original[MAX_PATH];
+    GetCurrentDirectoryA(MAX_PATH, original);
+    for (const Case& c : cases) {
+        CAPTURE(c.length);
+        std::vector<std::string> made;
+        std::string deep = MakeDirectoryOfLength(c.length, &made);
+        REQUIRE(deep.size() == c.length);
+        REQUIRE(SetCurrentDirectoryA(deep.c_str()));
 
-    SetCurrentDirectoryA(original);
-    for (auto it = made.rbegin(); it != made.rend(); ++it)
-        RemoveDirectoryA(it->c_str());
-    RemoveDirectoryA((std::string(temp) + "horlo-deep").c_str());
+        OpenMainWindow();
+        CHECK(ReadSetting("Horlo", "ExeDir") == deep + "\\");
+        if (c.helpFits)
+            CHECK(std::string(app.helpPath) == deep + "\\horlo.hlp");
+        else
+            CHECK(app.helpPath[0] == '\0');
+        CHECK((GetMenuState(app.mainMenu, IDM_HELP, MF_BYCOMMAND) & MF_GRAYED) != 0); // no file
+        CHECK(CloseMainWindow() == 0);
+
+        SetCurrentDirectoryA(original);
+        for (auto it = made.rbegin(); it != made.rend(); ++it)
+            RemoveDirectoryA(it->c_str());
+    }
 }
 
 TEST_CASE("controls and fonts follow real resizes in both arrangements") {
@@ -420,4 +446,58 @@ TEST_CASE("restoring defaults at the default size still brings back the default 
     CHECK(FontOf(IDC_HOUR_1).lfWeight == 400);
     CHECK(FontOf(IDC_READOUT).lfWeight == 400);
     CloseMainWindow();
+}
+
+namespace {
+
+std::vector<std::string> intKeysRead;
+UINT(WINAPI* realGetProfileInt)(LPCSTR, LPCSTR, INT, LPCSTR);
+
+UINT WINAPI RecordIntKey(LPCSTR section, LPCSTR key, INT fallback, LPCSTR file) {
+    intKeysRead.push_back(key ? key : "");
+    return realGetProfileInt(section, key, fallback, file);
+}
+
+// Whether the font dialog record had been prepared when each font was made.
+std::vector<bool> fontDialogReadyAtFont;
+HFONT(WINAPI* realCreateFont)(const LOGFONTA*);
+
+HFONT WINAPI RecordFontCreation(const LOGFONTA* font) {
+    fontDialogReadyAtFont.push_back(app.fontPick.lStructSize != 0);
+    return realCreateFont(font);
+}
+
+} // namespace
+
+TEST_CASE("a start reads its numbers in the documented order, placement left, right, top, bottom") {
+    intKeysRead.clear();
+    {
+        ImportHook hook("kernel32.dll", "GetPrivateProfileIntA",
+                        reinterpret_cast<void*>(RecordIntKey));
+        realGetProfileInt = reinterpret_cast<decltype(realGetProfileInt)>(hook.original());
+        CreateFreshMainWindow();
+    }
+    std::string keys;
+    for (const std::string& key : intKeysRead)
+        keys += key + " ";
+    CHECK(keys ==
+          "Fontweight Fontcolor Fontitalic Fontchar WinPosL WinPosR WinPosT WinPosB Mode Level ");
+    DiscardMainWindow();
+}
+
+TEST_CASE("the first two fonts are made before the font dialog record is prepared") {
+    fontDialogReadyAtFont.clear();
+    {
+        ImportHook hook("gdi32.dll", "CreateFontIndirectA",
+                        reinterpret_cast<void*>(RecordFontCreation));
+        realCreateFont = reinterpret_cast<decltype(realCreateFont)>(hook.original());
+        CreateFreshMainWindow(); // the first tick has not run: no layout has made fonts yet
+    }
+    REQUIRE(fontDialogReadyAtFont.size() == 2);
+    CHECK_FALSE(fontDialogReadyAtFont[0]);
+    CHECK_FALSE(fontDialogReadyAtFont[1]);
+    CHECK(app.fontPick.lStructSize == sizeof(CHOOSEFONTA));
+    CHECK(app.readoutFont != NULL);
+    CHECK(app.labelFont != NULL);
+    DiscardMainWindow();
 }

@@ -1,5 +1,6 @@
 #include <doctest/doctest.h>
 
+#include <cfloat>
 #include <cmath>
 
 #include "display/dial_tables.h"
@@ -303,4 +304,18 @@ TEST_CASE("the face and hands of a 276 x 236 dial land on the expected pixels") 
         CHECK(p.x == c.x);
         CHECK(p.y == c.y);
     }
+}
+
+// The tables truncate products that land on whole numbers (150 x sin at a cardinal point), so a
+// compiler that keeps wider intermediates than double (the x87 unit) could move them across the
+// whole number. The build must round every product and sum to double as it is made.
+TEST_CASE("the compiler rounds every double sum and product to double") {
+    CHECK(FLT_EVAL_METHOD == 0);
+    // Not exact as a double: 2^53 + 1 rounds to 2^53, so the difference is 0, where a wider
+    // intermediate keeps the 1.
+    volatile double big = 9007199254740992.0;
+    volatile double one = 1.0;
+    double a = big;
+    double b = one;
+    CHECK((a + b) - a == 0.0);
 }

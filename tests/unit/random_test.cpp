@@ -15,6 +15,20 @@ bool SameState(const RandomState& a, const RandomState& b) {
     return true;
 }
 
+// The load-time table, typed in again here so that a changed entry in the program's own copy
+// shows up as a different sequence.
+const int LOAD_TIME_TABLE[RANDOM_POOL_SIZE] = {
+    2090,  446,   15978, 9664,  24976, 2778,  12587, 13465, 5144,  3413,  // 0-9
+    18023, 29380, 28864, 19910, 30595, 3177,  18076, 32190, 1838,  8983,  // 10-19
+    16937, 23105, 14955, 12441, 23517, 25049, 4256,  3271,  12555, 32150, // 20-29
+    13907, 13346, 30690, 20472, 27660, 21073, 15896, 29159, 29303, 4526,  // 30-39
+    24648, 31651, 18978, 4401,  31674, 19298, 14469, 29692, 11563, 1055,  // 40-49
+    17434, 10831, 31660, 15890, 7476,  2342,  27917, 8339,  18910, 4275,  // 50-59
+    9156,  11302, 16820, 17608, 4219,  26169, 13947, 6168,  30010, 698,   // 60-69
+    32446, 29232, 28041, 29867, 8134,  12469, 12342, 25134, 16114, 2415,  // 70-79
+    17831, 28690, 11366, 30130, 22020, 12864, 22444, 15253, 5850,         // 80-88
+};
+
 // The value written by the last step.
 int LastRaw() {
     return randomState.pool[randomState.position];
@@ -36,13 +50,19 @@ TEST_CASE("unstirred generator gives the known first values") {
 }
 
 TEST_CASE("generator follows x(n) = x(n-89) xor x(n-38) from the load-time table") {
+    RandomState initial = InitialRandomState();
+    CHECK(initial.position == 0);
+    for (int i = 0; i < RANDOM_POOL_SIZE; i++) {
+        CAPTURE(i);
+        CHECK(initial.pool[i] == LOAD_TIME_TABLE[i]);
+    }
+
     // x(-88)..x(-1) are slots 1..88 and x(0) is slot 0; xs[n + 88] holds x(n).
     const int STEPS = 2000;
     static int xs[88 + 1 + STEPS];
-    RandomState initial = InitialRandomState();
     for (int i = 0; i < 88; i++)
-        xs[i] = initial.pool[i + 1];
-    xs[88] = initial.pool[0];
+        xs[i] = LOAD_TIME_TABLE[i + 1];
+    xs[88] = LOAD_TIME_TABLE[0];
     for (int n = 1; n <= STEPS; n++)
         xs[n + 88] = xs[n + 88 - 89] ^ xs[n + 88 - 38];
 
@@ -61,12 +81,12 @@ TEST_CASE("a full round of 89 steps ends on slot 0, which the last step wrote") 
     for (int i = 0; i < 88; i++)
         NextRandom(12);
     CHECK(randomState.position == 88);
-    CHECK(randomState.pool[0] == InitialRandomState().pool[0]); // untouched so far
+    CHECK(randomState.pool[0] == LOAD_TIME_TABLE[0]); // untouched so far
 
     int partner = randomState.pool[RANDOM_PARTNER_OFFSET]; // (0 + 51) mod 89
     NextRandom(12);
     CHECK(randomState.position == 0);
-    CHECK(randomState.pool[0] == (InitialRandomState().pool[0] ^ partner));
+    CHECK(randomState.pool[0] == (LOAD_TIME_TABLE[0] ^ partner));
 }
 
 TEST_CASE("NextRandom scales the new value by the limit, rounding toward zero") {
