@@ -52,7 +52,6 @@ extern PlatformCalls platform;
 // front_end_win.cpp
 // Makes the core's effects the window system's: set before the core's first operation.
 void UseWindowsFrontEnd();
-void CheckMenuCommand(int id, bool checked);
 
 // main_window_win.cpp
 void RegisterWindowClasses(HINSTANCE instance);

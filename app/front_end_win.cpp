@@ -56,7 +56,7 @@ static void ShowPanelControls(bool shown) {
     ShowPanel(shown ? SW_SHOWNORMAL : SW_HIDE);
 }
 
-void CheckMenuCommand(int id, bool checked) {
+static void CheckMenuCommand(int id, bool checked) {
     CheckMenuItem(app.mainMenu, static_cast<UINT>(id),
                   MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
 }

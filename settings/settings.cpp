@@ -1,4 +1,4 @@
-// Restoring the defaults: the settings written back, the window and the clock put back.
+// The clock's own settings: taken at start-up, written at close, and their defaults restored.
 #include "settings/settings.h"
 
 #include "app/front_end.h"
@@ -6,6 +6,18 @@
 #include "clock/clock.h"
 #include "display/display.h"
 #include "res/resource.h"
+
+void UseStoredSettings(ClockState& s, int mode, int level) {
+    s.talkingMode = mode;
+    s.easyLevel = level;
+    frontEnd.checkMenuItem(IDM_EASY, level != 0);
+    frontEnd.checkMenuItem(IDM_TALKING_MODE, mode != 0);
+}
+
+void SaveClockSettings(const ClockState& s) {
+    frontEnd.writeSetting(SETTING_MODE, s.talkingMode);
+    frontEnd.writeSetting(SETTING_LEVEL, s.easyLevel);
+}
 
 void RestoreDefaults(ClockState& s) {
     // Timer 1 stops in either mode: the talking clock ends below.

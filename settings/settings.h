@@ -9,6 +9,11 @@ inline constexpr char SETTING_MODE[] = "Mode";   // talkingMode
 inline constexpr char SETTING_LEVEL[] = "Level"; // easyLevel
 
 // settings.cpp
+// The mode and level read at start-up, kept as they are, with their menu check marks: any
+// non-zero value checks its item.
+void UseStoredSettings(ClockState& s, int mode, int level);
+// The mode and level written back when the program closes.
+void SaveClockSettings(const ClockState& s);
 // Everything back to the defaults: the font, talking-clock mode and the easy level off, the
 // window at its default place with the panel shown, the clock at twelve o'clock standing still.
 void RestoreDefaults(ClockState& s);

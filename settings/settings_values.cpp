@@ -8,6 +8,27 @@ bool PlacementHasUsableSize(int left, int top, int right, int bottom) {
     return width > 0 && height > 0 && width <= MAX_WINDOW_EXTENT && height <= MAX_WINDOW_EXTENT;
 }
 
+int StoredIntOr(const char* text, int fallback) {
+    if (!text)
+        return fallback;
+    const bool negative = *text == '-';
+    const char* digit = negative ? text + 1 : text;
+    if (!*digit)
+        return fallback;
+    long long value = 0;
+    for (; *digit; ++digit) {
+        if (*digit < '0' || *digit > '9')
+            return fallback;
+        value = value * 10 + (*digit - '0');
+        if (value > 2147483648LL)
+            return fallback;
+    }
+    value = negative ? -value : value;
+    if (value > 2147483647LL)
+        return fallback;
+    return static_cast<int>(value);
+}
+
 bool FontWeightIsUsable(int weight) {
     return weight >= 0 && weight <= 1000;
 }

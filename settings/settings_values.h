@@ -19,6 +19,11 @@ constexpr long long MAX_WINDOW_EXTENT = 32767;
 // screen is the window code's question.)
 bool PlacementHasUsableSize(int left, int top, int right, int bottom);
 
+// A stored integer: an optional minus sign and decimal digits, nothing else, within the range of
+// a signed 32-bit number. Anything else (an empty or missing value, words, fractions, spaces,
+// too many digits) reads as fallback.
+int StoredIntOr(const char* text, int fallback);
+
 // A font weight the system accepts: 0 (any) to 1000.
 bool FontWeightIsUsable(int weight);
 

@@ -92,12 +92,11 @@ void LoadSettings() {
     int top = ReadIntSetting("WinPosT", DEFAULT_WIN_TOP);
     int bottom = ReadIntSetting("WinPosB", DEFAULT_WIN_BOTTOM);
     UseSavedPlacement(left, right, top, bottom);
-    app.talkingMode = ReadIntSetting(SETTING_MODE, 0);
-    app.easyLevel = ReadIntSetting(SETTING_LEVEL, 0);
+    int mode = ReadIntSetting(SETTING_MODE, 0);
+    int level = ReadIntSetting(SETTING_LEVEL, 0);
 
     FindHelpFile();
-    CheckMenuCommand(IDM_EASY, app.easyLevel != 0);
-    CheckMenuCommand(IDM_TALKING_MODE, app.talkingMode != 0);
+    UseStoredSettings(app, mode, level);
     OfferSibling();
     OfferHelp();
 
@@ -139,8 +138,7 @@ static void WritePlacement() {
 }
 
 void SaveSettings() {
-    WriteIntSetting(SETTING_MODE, app.talkingMode);
-    WriteIntSetting(SETTING_LEVEL, app.easyLevel);
+    SaveClockSettings(app);
     NormalWindowRect(app.mainWindow, &app.savedRect);
     WritePlacement();
 }

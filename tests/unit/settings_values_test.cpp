@@ -1,5 +1,7 @@
 #include <doctest/doctest.h>
 
+#include <string>
+
 #include <limits.h>
 #include <string.h>
 
@@ -28,6 +30,40 @@ TEST_CASE("a stored placement is usable only with a real, sane size") {
         CAPTURE(c.bottom);
         CHECK(PlacementHasUsableSize(c.left, c.top, c.right, c.bottom) == c.usable);
     }
+}
+
+TEST_CASE("a stored integer is decimal digits with an optional minus, or the fallback") {
+    struct Case {
+        const char* text;
+        int expected;
+    };
+    const Case cases[] = {
+        {"0", 0},
+        {"1", 1},
+        {"2", 2},
+        {"-1", -1},
+        {"007", 7},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", 9},
+        {"-2147483649", 9},
+        {"99999999999999999999", 9},
+        {"", 9},
+        {"-", 9},
+        {" 1", 9},
+        {"1 ", 9},
+        {"+1", 9},
+        {"1.0", 9},
+        {"true", 9},
+        {"on", 9},
+        {"0x1", 9},
+        {"１", 9}, // a full-width digit
+    };
+    for (const Case& c : cases) {
+        CAPTURE(std::string(c.text));
+        CHECK(StoredIntOr(c.text, 9) == c.expected);
+    }
+    CHECK(StoredIntOr(nullptr, 9) == 9); // nothing stored
 }
 
 TEST_CASE("font weights outside 0 to 1000 are not usable") {
