@@ -14,24 +14,31 @@ after(async () => {
     await server?.close();
 });
 
-test("the clips a page plays are recorded in order, without help from the page", async () => {
-    const page = await browser.newPage();
-    await recordClips(page);
-    await page.goto(`${server.url}/fixtures/clips.html`);
-    assert.deepEqual(await waitForClips(page, 2), ["/voice/hour-03.wav", "/voice/minute-30.wav"]);
-    await page.waitForFunction(() => document.title === "done");
-    // The second started only once the first had ended.
-    const events = (await clipEvents(page)).map((e) => `${e.event} ${e.path}`);
-    assert.deepEqual(events, [
-        "start /voice/hour-03.wav",
-        "ended /voice/hour-03.wav",
-        "start /voice/minute-30.wav",
-        "ended /voice/minute-30.wav",
-    ]);
-    await page.close();
-});
+test(
+    "the clips a page plays are recorded in order, without help from the page",
+    { timeout: 30000 },
+    async () => {
+        const page = await browser.newPage();
+        await recordClips(page);
+        await page.goto(`${server.url}/fixtures/clips.html`);
+        assert.deepEqual(await waitForClips(page, 2), [
+            "/voice/hour-03.wav",
+            "/voice/minute-30.wav",
+        ]);
+        await page.waitForFunction(() => document.title === "done");
+        // The second started only once the first had ended.
+        const events = (await clipEvents(page)).map((e) => `${e.event} ${e.path}`);
+        assert.deepEqual(events, [
+            "start /voice/hour-03.wav",
+            "ended /voice/hour-03.wav",
+            "start /voice/minute-30.wav",
+            "ended /voice/minute-30.wav",
+        ]);
+        await page.close();
+    },
+);
 
-test("the canvas is read off the screen", async () => {
+test("the canvas is read off the screen", { timeout: 30000 }, async () => {
     const page = await browser.newPage({ viewport: { width: 400, height: 300 } });
     await page.goto(`${server.url}/fixtures/clips.html`);
     const shot = await screenPixels(page, { x: 0, y: 0, width: 200, height: 100 });

@@ -112,6 +112,11 @@ export function startServer({ port = 0, fixtures = false } = {}) {
 if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
     const at = process.argv.indexOf("--port");
     const port = at > 0 ? Number(process.argv[at + 1]) : 8080;
-    const { url } = await startServer({ port });
-    console.log(`horlo: serving on ${url}/  (Ctrl+C stops)`);
+    try {
+        const { url } = await startServer({ port });
+        console.log(`horlo: serving on ${url}/  (Ctrl+C stops)`);
+    } catch (error) {
+        console.error(`horlo: cannot serve on port ${port}: ${error.message}`);
+        process.exit(1);
+    }
 }
