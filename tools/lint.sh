@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Static checks of the program's sources: clang-tidy (checks in .clang-tidy) and cppcheck, both
-# for the 32-bit Windows target with the MinGW-w64 headers. Prints nothing but findings.
+# for the 32-bit Windows target with the MinGW-w64 headers; ESLint (eslint.config.js) and
+# prettier's formatting check for the web page's and the web tests' JavaScript, HTML and JSON.
+# Prints nothing but findings.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-sources=$(ls app/*.cpp clock/*.cpp display/*.cpp input/*.cpp settings/*.cpp)
+sources=$(ls app/*.cpp clock/*.cpp display/*.cpp input/*.cpp settings/*.cpp web/*.cpp)
 
 # The cross compiler's own C++ headers, so both tools see what the build sees.
 includes=()
@@ -24,4 +26,8 @@ done
 cppcheck --quiet --error-exitcode=1 --std=c++17 --language=c++ --platform=win32A \
     --library=windows --enable=warning,style,performance,portability --inline-suppr \
     --suppressions-list=tools/cppcheck-suppressions.txt -I . $sources || status=1
+
+npx --no-install eslint --max-warnings=0 . || status=1
+npx --no-install prettier --check --log-level=warn web tests/web eslint.config.js package.json \
+    .prettierrc.json || status=1
 exit $status

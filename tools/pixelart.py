@@ -19,9 +19,13 @@ Every colour in the legend must be one of the 16 classic VGA colours, because
 the files are written as 4-bit images with that fixed palette. Legend lines are
 indented; a legend key is any one character except '#' and space.
 
+An icon also becomes the web page's icons in web/icons/: NAME-192.png and NAME-512.png
+(transparent where the art is) and NAME-maskable-512.png (on an opaque white square, the
+art inside the middle 80% that every mask shape keeps).
+
 Usage:
-    pixelart.py                  regenerate every res/art/*.txt into res/
-    pixelart.py --check          regenerate in memory; exit 1 if a file in res/ differs
+    pixelart.py                  regenerate every res/art/*.txt into res/ (and web/icons/)
+    pixelart.py --check          regenerate in memory; exit 1 if a file in res/ or web/icons/ differs
     pixelart.py --preview DIR    also write DIR/NAME.png, each image scaled up 8 times
     pixelart.py ART.txt ...      work on the named art files only
 
@@ -39,6 +43,7 @@ SIZE = 32
 ROOT = Path(__file__).resolve().parent.parent
 ART_DIR = ROOT / "res" / "art"
 OUT_DIR = ROOT / "res"
+WEB_ICON_DIR = ROOT / "web" / "icons"
 
 # The classic 16-colour palette, in its usual index order.
 VGA = [
@@ -265,6 +270,50 @@ def preview_png(art, scale=8):
     )
 
 
+# ---- web icons -----------------------------------------------------------------
+
+# (file name suffix, image side, art scale, background) for each web icon. 192 and 512 are whole
+# multiples of 32. A maskable icon may be cut to any shape that keeps the centred circle of
+# 80% of its side: 384 = 12 x 32 leaves 64 pixels (12.5%) of background on every side.
+WEB_ICONS = [
+    ("-192", 192, 6, None),
+    ("-512", 512, 16, None),
+    ("-maskable-512", 512, 12, (0xFF, 0xFF, 0xFF)),
+]
+
+
+def web_icon_png(art, side, scale, background):
+    """An RGBA PNG of the art scaled up by whole pixels and centred on a side x side square,
+    transparent around it and where the art is, unless a background colour is given."""
+    pad = (side - SIZE * scale) // 2
+    clear = bytes(background) + b"\xff" if background else b"\x00\x00\x00\x00"
+    raw = bytearray()
+    for y in range(side):
+        raw.append(0)  # filter: none
+        ay = (y - pad) // scale
+        for x in range(side):
+            ax = (x - pad) // scale
+            inside = 0 <= ax < SIZE and 0 <= ay < SIZE
+            p = art.pixels[ay][ax] if inside else TRANSPARENT
+            raw += clear if p is TRANSPARENT else bytes(VGA[p]) + b"\xff"
+    ihdr = struct.pack(">IIBBBBB", side, side, 8, 6, 0, 0, 0)  # 8-bit RGBA
+    return (
+        b"\x89PNG\r\n\x1a\n"
+        + png_chunk(b"IHDR", ihdr)
+        + png_chunk(b"IDAT", zlib.compress(bytes(raw), 9))
+        + png_chunk(b"IEND", b"")
+    )
+
+
+def outputs(art, out_dir, web_dir):
+    """Every file made from one art file, as (path, bytes)."""
+    files = [(out_dir / art.out_name, encode(art))]
+    if art.kind == "icon":
+        for suffix, side, scale, background in WEB_ICONS:
+            files.append((web_dir / (art.name + suffix + ".png"), web_icon_png(art, side, scale, background)))
+    return files
+
+
 # ---- command line ------------------------------------------------------------
 
 
@@ -276,6 +325,9 @@ def main(argv=None):
     )
     parser.add_argument("--preview", metavar="DIR", help="write an 8x PNG preview of each image into DIR")
     parser.add_argument("--out", metavar="DIR", default=str(OUT_DIR), help="output folder (default: res/)")
+    parser.add_argument(
+        "--web-out", metavar="DIR", default=str(WEB_ICON_DIR), help="web icon folder (default: web/icons/)"
+    )
     args = parser.parse_args(argv)
 
     paths = [Path(p) for p in args.art] or sorted(ART_DIR.glob("*.txt"))
@@ -283,6 +335,7 @@ def main(argv=None):
         print(f"pixelart: no art files in {ART_DIR}", file=sys.stderr)
         return 2
     out_dir = Path(args.out)
+    web_dir = Path(args.web_out)
 
     stale = []
     for path in paths:
@@ -291,13 +344,13 @@ def main(argv=None):
         except (ArtError, OSError) as e:
             print(f"pixelart: {e}", file=sys.stderr)
             return 2
-        data = encode(art)
-        target = out_dir / art.out_name
-        if args.check:
-            if not target.is_file() or target.read_bytes() != data:
-                stale.append(target)
-        else:
-            target.write_bytes(data)
+        for target, data in outputs(art, out_dir, web_dir):
+            if args.check:
+                if not target.is_file() or target.read_bytes() != data:
+                    stale.append(target)
+            else:
+                target.parent.mkdir(parents=True, exist_ok=True)
+                target.write_bytes(data)
         if args.preview:
             Path(args.preview).mkdir(parents=True, exist_ok=True)
             (Path(args.preview) / (art.name + ".png")).write_bytes(preview_png(art))

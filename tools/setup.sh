@@ -9,7 +9,11 @@ packages=(
   # Wine confines the pointer (ClipCursor) only when it can load the 32-bit XInput2 library.
   wine wine32:i386 libxi6:i386 xvfb x11-utils xdotool imagemagick
   fonts-ipafont-gothic locales
+  # The web build and its tests: the core as WebAssembly, a headless browser, Node.
+  emscripten chromium nodejs
 )
+# npm comes with some builds of Node; Debian's own Node needs its npm package.
+command -v npm >/dev/null 2>&1 || packages+=(npm)
 if [ "${HORLO_VOICES:-0}" = 1 ]; then
   packages+=(open-jtalk open-jtalk-mecab-naist-jdic sox)
 fi
@@ -35,4 +39,12 @@ if ! locale -a 2>/dev/null | grep -qi '^ja_JP\.utf-\?8$'; then
   $sudo sed -i 's/^# *\(ja_JP.UTF-8 UTF-8\)/\1/' /etc/locale.gen
   grep -q '^ja_JP.UTF-8 UTF-8' /etc/locale.gen || echo 'ja_JP.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
   $sudo locale-gen >/dev/null
+fi
+
+# The web tests' and checks' packages, exactly as package-lock.json pins them, again whenever the
+# lock file changes.
+root=$(cd "$(dirname "$0")/.." && pwd)
+if [ ! -f "$root/node_modules/.package-lock.json" ] ||
+    [ "$root/package-lock.json" -nt "$root/node_modules/.package-lock.json" ]; then
+  (cd "$root" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
 fi

@@ -1,0 +1,28 @@
+// The JavaScript checks (tools/lint.sh runs them): ESLint's recommended rules; the formatting is
+// prettier's (.prettierrc.json).
+import js from "@eslint/js";
+import globals from "globals";
+
+export default [
+    { ignores: ["build/", "node_modules/"] },
+    js.configs.recommended,
+    {
+        languageOptions: { ecmaVersion: 2022, sourceType: "module" },
+        rules: {
+            eqeqeq: "error",
+            "no-var": "error",
+            "prefer-const": "error",
+            "no-unused-vars": ["error", { argsIgnorePattern: "^_" }],
+        },
+    },
+    { files: ["web/**/*.js"], languageOptions: { globals: globals.browser } },
+    {
+        files: ["web/sw.js"],
+        languageOptions: { sourceType: "script", globals: globals.serviceworker },
+    },
+    // The tests run in Node and hand functions to the browser.
+    {
+        files: ["tests/**/*.js", "tools/**/*.js", "eslint.config.js"],
+        languageOptions: { globals: { ...globals.node, ...globals.browser } },
+    },
+];
