@@ -79,6 +79,79 @@ void ComputeTalkingLayout(int W, int H, WindowLayout* out) {
     Place(out, IDC_READOUT, a, y0 + fh, fw, H / 6);
 }
 
+// A row of buttons across the inner width, each in an equal cell with pad pixels either side; the
+// cells' edges divide whole products, so the gaps are spread in whole pixels.
+static void PlaceRow(WindowLayout* out, const int* ids, const int* cells, int count, int left,
+                     int width, int y, int height, int pad) {
+    int cell = 0;
+    for (int k = 0; k < count; k++) {
+        int x0 = left + (cell * width) / 6;
+        cell += cells[k];
+        int x1 = left + (cell * width) / 6;
+        Place(out, ids[k], x0 + pad, y, x1 - x0 - 2 * pad, height);
+    }
+}
+
+void ComputePortraitLayout(int W, int H, WindowLayout* out) {
+    W = AtLeast(W, 0);
+    H = AtLeast(H, 0);
+    out->count = 0;
+
+    int m = W / 40;
+    int gap = H / 120;
+    int bh = H / 17;
+    int cap = bh / 2; // the group box's caption above its buttons
+    int pad = W / 80;
+    int iw = W - 2 * m;
+    int aw = iw / 8;
+    int panelTop = H - m - (8 * bh + 2 * cap + 4 * gap);
+    int fh = panelTop - gap - m;
+
+    Place(out, IDC_DIALFRAME, m, m, iw, fh);
+    Place(out, IDC_DIAL, m + 2, m + 2, iw - 4, fh - 4);
+    Place(out, IDC_HOUR_UP, m, panelTop, aw, bh);
+    Place(out, IDC_HOUR_DOWN, m, panelTop + bh, aw, bh);
+    Place(out, IDC_READOUT, m + aw, panelTop, iw - 2 * aw, 2 * bh);
+    Place(out, IDC_MINUTE_UP, m + iw - aw, panelTop, aw, bh);
+    Place(out, IDC_MINUTE_DOWN, m + iw - aw, panelTop + bh, aw, bh);
+
+    const int six[6] = {1, 1, 1, 1, 1, 1};
+    const int groupId[2] = {IDC_HOUR_GROUP, IDC_MINUTE_GROUP};
+    const int firstId[2] = {IDC_HOUR_1, IDC_MIN_00};
+    int gy = panelTop + 2 * bh + gap;
+    for (int g = 0; g < 2; g++) {
+        Place(out, groupId[g], m, gy, iw, cap + 2 * bh + gap / 2);
+        for (int row = 0; row < 2; row++) {
+            int ids[6];
+            for (int i = 0; i < 6; i++)
+                ids[i] = firstId[g] + 6 * row + i;
+            PlaceRow(out, ids, six, 6, m, iw, gy + cap + row * bh, bh, pad);
+        }
+        gy += cap + 2 * bh + gap;
+    }
+
+    const int firstRow[3] = {IDC_QUESTION, IDC_STOP, IDC_SPEAK};
+    const int pairs[3] = {2, 2, 2};
+    PlaceRow(out, firstRow, pairs, 3, m, iw, gy, bh, pad);
+    const int lastRow[2] = {IDC_NOW, IDC_QUIT};
+    const int halves[2] = {3, 3};
+    PlaceRow(out, lastRow, halves, 2, m, iw, gy + bh + gap, bh, pad);
+}
+
+LayoutArrangement PageArrangement(int W, int H, int talkingMode) {
+    if (talkingMode == 1)
+        return LAYOUT_TALKING;
+    return H > W ? LAYOUT_PORTRAIT : LAYOUT_NORMAL;
+}
+
+void ComputeLayout(int W, int H, LayoutArrangement arrangement, WindowLayout* out) {
+    switch (arrangement) {
+        case LAYOUT_NORMAL: ComputeNormalLayout(W, H, out); break;
+        case LAYOUT_TALKING: ComputeTalkingLayout(W, H, out); break;
+        case LAYOUT_PORTRAIT: ComputePortraitLayout(W, H, out); break;
+    }
+}
+
 const ControlPlace* FindPlace(const WindowLayout* layout, int id) {
     for (int k = 0; k < layout->count; k++) {
         if (layout->places[k].id == id)

@@ -30,6 +30,20 @@ void ComputeNormalLayout(int W, int H, WindowLayout* out);
 // keeps its old places.
 void ComputeTalkingLayout(int W, int H, WindowLayout* out);
 
+// Portrait, for a screen held upright (a phone, an upright tablet): the dial across the top, the
+// readout with its arrows under it, then the hour and minute buttons in two rows of six each,
+// and the other buttons in two rows at the bottom. The same 38 controls as the normal layout.
+void ComputePortraitLayout(int W, int H, WindowLayout* out);
+
+enum LayoutArrangement { LAYOUT_NORMAL, LAYOUT_TALKING, LAYOUT_PORTRAIT };
+
+// The arrangement of a page that turns with its screen: the talking clock in talking-clock mode
+// (exactly 1, as the window's own layout), portrait when the page is taller than wide, else the
+// normal arrangement. The window of the Windows program never turns: it uses only the normal and
+// talking arrangements.
+LayoutArrangement PageArrangement(int W, int H, int talkingMode);
+void ComputeLayout(int W, int H, LayoutArrangement arrangement, WindowLayout* out);
+
 // The entry for control id, or null when the layout does not place it.
 const ControlPlace* FindPlace(const WindowLayout* layout, int id);
 

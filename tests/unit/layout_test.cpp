@@ -189,3 +189,76 @@ TEST_CASE("tiny client areas give no negative size and no font below 1") {
         CHECK(ReadoutFont(-10, -10, false).width == 1);
     }
 }
+
+TEST_CASE("portrait layout of a 390 x 844 phone") {
+    WindowLayout layout;
+    ComputePortraitLayout(390, 844, &layout);
+    CHECK(layout.count == 38);
+    // m 9, gap 7, button height 49, caption 24, panel from 367: the dial above it.
+    const Expected want[] = {
+        {IDC_DIALFRAME, 9, 9, 372, 351},      {IDC_DIAL, 11, 11, 368, 347},
+        {IDC_HOUR_UP, 9, 367, 46, 49},        {IDC_HOUR_DOWN, 9, 416, 46, 49},
+        {IDC_READOUT, 55, 367, 280, 98},      {IDC_MINUTE_UP, 335, 367, 46, 49},
+        {IDC_MINUTE_DOWN, 335, 416, 46, 49},  {IDC_HOUR_GROUP, 9, 472, 372, 125},
+        {IDC_HOUR_1, 13, 496, 54, 49},        {IDC_HOUR_12, 323, 545, 54, 49},
+        {IDC_MINUTE_GROUP, 9, 601, 372, 125}, {IDC_MIN_00, 13, 625, 54, 49},
+        {IDC_MIN_55, 323, 674, 54, 49},       {IDC_QUESTION, 13, 730, 116, 49},
+        {IDC_STOP, 137, 730, 116, 49},        {IDC_SPEAK, 261, 730, 116, 49},
+        {IDC_NOW, 13, 786, 178, 49},          {IDC_QUIT, 199, 786, 178, 49},
+    };
+    for (const Expected& w : want) {
+        INFO("control ", w.id);
+        const ControlPlace& got = PlaceOf(layout, w.id);
+        CHECK(got.x == w.x);
+        CHECK(got.y == w.y);
+        CHECK(got.width == w.width);
+        CHECK(got.height == w.height);
+    }
+
+    const LayoutFonts fonts = FontsForLayout(&layout, false);
+    CHECK(fonts.label.height == 39);
+    CHECK(fonts.readout.height == 78);
+}
+
+TEST_CASE("portrait layouts keep buttons apart, inside the page, under the dial") {
+    const int sizes[][2] = {{390, 844}, {360, 640}, {820, 1180}, {600, 601}, {1080, 1920}};
+    for (const auto& size : sizes) {
+        const int W = size[0], H = size[1];
+        INFO(W, " x ", H);
+        WindowLayout layout;
+        ComputePortraitLayout(W, H, &layout);
+        const ControlPlace& frame = PlaceOf(layout, IDC_DIALFRAME);
+        for (int k = 0; k < layout.count; k++) {
+            const ControlPlace& a = layout.places[k];
+            INFO("control ", a.id);
+            CHECK(a.x >= 0);
+            CHECK(a.x + a.width <= W);
+            CHECK(a.y + a.height <= H);
+            if (a.id >= IDC_PANEL_FIRST && a.id != IDC_HOUR_GROUP && a.id != IDC_MINUTE_GROUP) {
+                CHECK(a.y >= frame.y + frame.height); // the panel lies under the dial
+                for (int j = k + 1; j < layout.count; j++) {
+                    const ControlPlace& b = layout.places[j];
+                    if (b.id < IDC_PANEL_FIRST || b.id == IDC_HOUR_GROUP ||
+                        b.id == IDC_MINUTE_GROUP)
+                        continue;
+                    INFO("and control ", b.id);
+                    CHECK((a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y ||
+                           b.y + b.height <= a.y));
+                }
+            }
+        }
+    }
+}
+
+TEST_CASE("a page's arrangement: the talking clock in its mode, portrait when taller than wide") {
+    CHECK(PageArrangement(1920, 1080, 0) == LAYOUT_NORMAL);
+    CHECK(PageArrangement(800, 800, 0) == LAYOUT_NORMAL);
+    CHECK(PageArrangement(390, 844, 0) == LAYOUT_PORTRAIT);
+    CHECK(PageArrangement(390, 844, 1) == LAYOUT_TALKING);
+    CHECK(PageArrangement(1920, 1080, 1) == LAYOUT_TALKING);
+    CHECK(PageArrangement(390, 844, 2) == LAYOUT_PORTRAIT); // only exactly 1 hides the panel
+
+    WindowLayout layout;
+    ComputeLayout(390, 844, LAYOUT_TALKING, &layout);
+    CHECK(layout.count == 3);
+}
