@@ -56,6 +56,23 @@ void FollowPointer(ClockState& s, DragSession& drag, PixelPoint pointer) {
     }
 }
 
+void FollowPointerDirection(ClockState& s, int dx, int dy, int dialSide) {
+    const int target = MinuteTowardPointer(dx, dy, dialSide);
+    if (target < 0)
+        return;
+    for (int steps = MinuteStepsToward(s.minute, target); steps != 0;) {
+        if (steps > 0) {
+            StepMinuteForward(s.hour, s.minute);
+            --steps;
+        } else {
+            StepMinuteBack(s.hour, s.minute);
+            ++steps;
+        }
+        frontEnd.repaintDial(DIAL_DRAW_DIRECT);
+        RefreshReadout(s);
+    }
+}
+
 void EndDrag() {
     frontEnd.confinePointer(nullptr);
 }

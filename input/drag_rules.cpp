@@ -1,5 +1,7 @@
 #include "input/drag_rules.h"
 
+#include <math.h>
+
 #include "display/dial_tables.h"
 
 namespace {
@@ -69,6 +71,21 @@ bool PassesNextTick(const DragPoints& points, DragAxis axis, PixelPoint pointer)
 bool PassesPreviousTick(const DragPoints& points, DragAxis axis, PixelPoint pointer) {
     return Beyond(OnAxis(points.current, axis), OnAxis(points.previous, axis),
                   OnAxis(pointer, axis));
+}
+
+int MinuteTowardPointer(int dx, int dy, int dialSide) {
+    const long long dead = dialSide / DRAG_DEAD_RADIUS_DIVISOR;
+    if (static_cast<long long>(dx) * dx + static_cast<long long>(dy) * dy <= dead * dead)
+        return -1;
+    // Clockwise from 12 o'clock, in minutes: 0 up, 15 to the right, 30 down.
+    const double minutes = atan2(static_cast<double>(dx), static_cast<double>(-dy)) * 30 / DIAL_PI;
+    const int nearest = static_cast<int>(floor(minutes + 0.5));
+    return (nearest % 60 + 60) % 60;
+}
+
+int MinuteStepsToward(int minute, int target) {
+    int forward = ((target - minute) % 60 + 60) % 60;
+    return forward > 30 ? forward - 60 : forward;
 }
 
 PixelPoint PointerFromMessageParam(long param) {

@@ -65,6 +65,19 @@ bool PassesNextTick(const DragPoints& points, DragAxis axis, PixelPoint pointer)
 // The pointer lies strictly beyond the previous tick, seen from the current one, on axis.
 bool PassesPreviousTick(const DragPoints& points, DragAxis axis, PixelPoint pointer);
 
+// A pointer the program cannot hold (a finger, a pen, a browser's mouse) is followed by its
+// direction from the dial's centre instead.
+//
+// The minute (0 to 59) whose tick lies nearest the direction of (dx, dy) pixels from the
+// centre, y downward, clockwise from 12; -1 within DRAG_DEAD_RADIUS_DIVISOR-th of the dial's side
+// from the centre, where a small move would swing the direction wildly.
+const int DRAG_DEAD_RADIUS_DIVISOR = 12;
+int MinuteTowardPointer(int dx, int dy, int dialSide);
+
+// The steps from minute to target the short way round the dial: positive forward, negative
+// back, 30 (half a turn) forward.
+int MinuteStepsToward(int minute, int target);
+
 // The pointer position of a mouse message's parameter, in the client coordinates of the
 // window: x in the low 16 bits, y in the high 16 bits, each signed (left of or above the
 // window, once the mouse is captured, gives negative values).

@@ -31,3 +31,7 @@ void UpdateDragPoints(const ClockState& s, DragSession& drag);
 void FollowPointer(ClockState& s, DragSession& drag, PixelPoint pointer);
 // The button is up: the pointer goes free. The clock keeps the time the drag reached.
 void EndDrag();
+// One move of a pointer that the program cannot hold, (dx, dy) pixels from the centre of a dial
+// whose shorter side is dialSide: the hand steps a minute at a time, the short way round, until
+// it points where the pointer does, each step shown at once.
+void FollowPointerDirection(ClockState& s, int dx, int dy, int dialSide);

@@ -217,3 +217,41 @@ TEST_CASE("mouse message positions are signed 16-bit client coordinates") {
         CHECK(p.y == c.expected.y);
     }
 }
+
+TEST_CASE("a pointer's direction from the centre picks the nearest minute, clockwise from 12") {
+    struct Case {
+        int dx, dy;
+        int minute;
+    };
+    const Case cases[] = {
+        {0, -100, 0},    {100, 0, 15},   {0, 100, 30},
+        {-100, 0, 45},   {100, -100, 8},                // 45 degrees is 7.5 minutes: halves go up
+        {-10, -100, 59}, {10, -100, 1},  {-1, -100, 0}, // just left of 12 is still 12
+        {17, 100, 28},   {-17, 100, 32},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.dx);
+        CAPTURE(c.dy);
+        CHECK(MinuteTowardPointer(c.dx, c.dy, 240) == c.minute);
+    }
+    // Within a twelfth of the side of the centre the direction means nothing.
+    CHECK(MinuteTowardPointer(0, 0, 240) == -1);
+    CHECK(MinuteTowardPointer(20, 0, 240) == -1);
+    CHECK(MinuteTowardPointer(21, 0, 240) == 15);
+    CHECK(MinuteTowardPointer(0, -5, 0) == 0); // a dial too small for a dead zone
+}
+
+TEST_CASE("the steps toward a minute go the short way round, across twelve both ways") {
+    struct Case {
+        int minute, target, steps;
+    };
+    const Case cases[] = {
+        {0, 0, 0},   {10, 12, 2}, {12, 10, -2}, {58, 1, 3}, {1, 58, -3},
+        {0, 30, 30}, {30, 0, 30}, {0, 31, -29}, {59, 0, 1}, {0, 59, -1},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.minute);
+        CAPTURE(c.target);
+        CHECK(MinuteStepsToward(c.minute, c.target) == c.steps);
+    }
+}

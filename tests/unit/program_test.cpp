@@ -475,3 +475,25 @@ TEST_CASE("a drag steps a minute per move, carrying the hour across twelve both 
     EndDrag();
     CHECK(TakeEffects() == Effects{"confine none"});
 }
+
+TEST_CASE("a finger's drag steps a minute at a time toward its direction, across twelve and back") {
+    ClockState s = Prepare({11, 57, false, false, false, 0, 0});
+    // 240 pixels across: up is 12, right is 15 minutes past.
+    FollowPointerDirection(s, 10, -100, 240); // a minute past twelve: four steps forward
+    CHECK(s.hour == 0);
+    CHECK(s.minute == 1);
+    CHECK(TakeEffects() == Effects{"dial direct", "readout 11:58", "dial direct", "readout 11:59",
+                                   "dial direct", "readout 12:00", "dial direct", "readout 12:01"});
+
+    FollowPointerDirection(s, 0, 0, 240); // on the centre: nothing
+    CHECK(TakeEffects().empty());
+
+    FollowPointerDirection(s, -10, -100, 240); // back across twelve
+    CHECK(s.hour == 11);
+    CHECK(s.minute == 59);
+    CHECK(TakeEffects().size() == 4);
+
+    FollowPointerDirection(s, 0, 100, 240); // to half past, the short way: 29 back
+    CHECK(s.hour == 11);
+    CHECK(s.minute == 30);
+}
