@@ -8,6 +8,11 @@ inline constexpr char TITLE_QUIZ_EASY[] = "ムニムニ！（ほるろ）  ---�
 inline constexpr char TITLE_QUIZ_NORMAL[] = "ムニムニ！（ほるろ）  ---クイズモード（ふつう）---";
 inline constexpr char TITLE_DATE_FORMAT[] = "きょうは %dねん %dがつ %dにち です";
 
+// The dial told in words, for those who listen to the screen: the time shown, or that a question
+// is open, never the question's time.
+inline constexpr char DIAL_WORDS_FORMAT[] = "とけい %d時%d分";
+inline constexpr char DIAL_WORDS_QUESTION[] = "とけいの もんだい";
+
 // The readout while a question is open
 inline constexpr char READOUT_BLANK[] = " ";
 

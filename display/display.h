@@ -8,6 +8,9 @@
 
 // readout.cpp
 void RefreshReadout(ClockState& s);
+// The dial in words: "とけい 3時30分", or during a question only that one is open.
+const int DIAL_WORDS_SIZE = 64;
+void DescribeDialInWords(const ClockState& s, char (&text)[DIAL_WORDS_SIZE]);
 
 // dial_paint.cpp
 

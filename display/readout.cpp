@@ -3,6 +3,11 @@
 #include "display/display.h"
 #include "display/readout_text.h"
 
+#include <stdio.h>
+#include <string.h>
+
+#include "app/texts.h"
+
 void RefreshReadout(ClockState& s) {
     // The real-time tick calls this six times a second: rewrite only what has changed.
     if (!ReadoutNeedsRebuild(s.readoutCache, s.hour, s.minute, s.talkingMode))
@@ -16,4 +21,12 @@ void RefreshReadout(ClockState& s) {
         FormatDateTitle(title, sizeof title, s.year, s.month, s.day);
         frontEnd.setTitle(title);
     }
+}
+
+void DescribeDialInWords(const ClockState& s, char (&text)[DIAL_WORDS_SIZE]) {
+    if (s.quizActive) {
+        snprintf(text, sizeof text, "%s", DIAL_WORDS_QUESTION);
+        return;
+    }
+    snprintf(text, sizeof text, DIAL_WORDS_FORMAT, s.hour == 0 ? 12 : s.hour, s.minute);
 }

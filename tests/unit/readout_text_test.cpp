@@ -1,5 +1,10 @@
 #include <doctest/doctest.h>
 
+#include <string>
+
+#include "app/texts.h"
+#include "display/display.h"
+
 #include <string.h>
 
 #include "display/readout_text.h"
@@ -57,4 +62,20 @@ TEST_CASE("readout cache rebuilds only on a change of hour, minute or mode") {
     ReadoutNeedsRebuild(reset, 0, 0, 0);
     CHECK(ReadoutNeedsRebuild(reset, 1, 0, 0));
     CHECK(ReadoutNeedsRebuild(reset, 0, 0, 0));
+}
+
+TEST_CASE("the dial in words tells the time shown, and never a question's time") {
+    ClockState s;
+    s.hour = 0;
+    s.minute = 5;
+    char words[DIAL_WORDS_SIZE];
+    DescribeDialInWords(s, words);
+    CHECK(std::string(words) == "とけい 12時5分");
+    s.hour = 3;
+    s.minute = 30;
+    s.quizActive = 1;
+    s.quizHour = 7;
+    s.quizMinute = 15;
+    DescribeDialInWords(s, words);
+    CHECK(std::string(words) == DIAL_WORDS_QUESTION);
 }
