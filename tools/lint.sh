@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-sources=$(ls app/*.cpp clock/*.cpp display/*.cpp input/*.cpp settings/*.cpp web/*.cpp)
+sources=$(ls app/*.cpp clock/*.cpp display/*.cpp input/*.cpp settings/*.cpp)
 
 # The cross compiler's own C++ headers, so both tools see what the build sees.
 includes=()

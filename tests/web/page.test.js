@@ -19,7 +19,7 @@ test("the page loads the core, and works offline after one visit", { timeout: 30
     await page.goto(`${server.url}/`);
     assert.equal(await page.title(), "ほるろ");
     await page.waitForFunction(() =>
-        document.getElementById("status").textContent.startsWith("きょうは"),
+        document.getElementById("status").textContent.startsWith("とけい"),
     );
     // Once the worker controls the page, everything is kept.
     await page.evaluate(() => navigator.serviceWorker.ready);
@@ -28,7 +28,7 @@ test("the page loads the core, and works offline after one visit", { timeout: 30
     await context.setOffline(true);
     await page.reload({ timeout: 10000 });
     await page.waitForFunction(() =>
-        document.getElementById("status").textContent.startsWith("きょうは"),
+        document.getElementById("status").textContent.startsWith("とけい"),
     );
     const clip = await page.evaluate(async () => (await fetch("voice/minute-59.wav")).status);
     assert.equal(clip, 200);
