@@ -4,10 +4,12 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ make clang-format clang-tidy cppcheck doctest-dev python3
+  cmake ninja-build g++ make clang-format clang-tidy cppcheck doctest-dev python3 python3-numpy
   mingw-w64 g++-mingw-w64-i686 binutils-mingw-w64-i686
   # Wine confines the pointer (ClipCursor) only when it can load the 32-bit XInput2 library.
   wine wine32:i386 libxi6:i386 xvfb x11-utils xdotool imagemagick
+  # The sound test plays the program into a PulseAudio sink of its own and records it there.
+  pulseaudio pulseaudio-utils
   fonts-ipafont-gothic locales
   # The web build and its tests: the core as WebAssembly, a headless browser, Node.
   emscripten chromium nodejs

@@ -11,11 +11,13 @@ wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'ＭＳ ゴシック' /t
     >/dev/null 2>&1
 wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'MS Gothic' /t REG_SZ /d IPAGothic /f \
     >/dev/null 2>&1
-if [ "${1:-run}" = test ]; then
+case "${1:-run}" in
+test | sound)
     # The tests run on a virtual display with no window manager. Wine then waits two seconds for
     # a manager to withdraw every managed window that is hidden or destroyed; unmanaged windows
     # go at once.
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
-fi
+    ;;
+esac
 wineserver -w
 touch "$WINEPREFIX/.horlo-ready"
