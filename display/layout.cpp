@@ -138,10 +138,13 @@ void ComputePortraitLayout(int W, int H, WindowLayout* out) {
     PlaceRow(out, lastRow, halves, 2, m, iw, gy + bh + gap, bh, pad);
 }
 
+LayoutArrangement WindowArrangement(int talkingMode) {
+    return talkingMode == 1 ? LAYOUT_TALKING : LAYOUT_NORMAL;
+}
+
 LayoutArrangement PageArrangement(int W, int H, int talkingMode) {
-    if (talkingMode == 1)
-        return LAYOUT_TALKING;
-    return H > W ? LAYOUT_PORTRAIT : LAYOUT_NORMAL;
+    const LayoutArrangement arrangement = WindowArrangement(talkingMode);
+    return arrangement == LAYOUT_NORMAL && H > W ? LAYOUT_PORTRAIT : arrangement;
 }
 
 void ComputeLayout(int W, int H, LayoutArrangement arrangement, WindowLayout* out) {

@@ -37,10 +37,11 @@ void ComputePortraitLayout(int W, int H, WindowLayout* out);
 
 enum LayoutArrangement { LAYOUT_NORMAL, LAYOUT_TALKING, LAYOUT_PORTRAIT };
 
-// The arrangement of a page that turns with its screen: the talking clock in talking-clock mode
-// (exactly 1, as the window's own layout), portrait when the page is taller than wide, else the
-// normal arrangement. The window of the Windows program never turns: it uses only the normal and
-// talking arrangements.
+// The arrangement of a window: the talking clock in talking-clock mode (exactly 1; another stored
+// value keeps the panel), else the normal arrangement, whatever the window's shape.
+LayoutArrangement WindowArrangement(int talkingMode);
+// The arrangement of a page that turns with its screen: as a window's, but portrait when the
+// page is taller than wide.
 LayoutArrangement PageArrangement(int W, int H, int talkingMode);
 void ComputeLayout(int W, int H, LayoutArrangement arrangement, WindowLayout* out);
 

@@ -84,12 +84,10 @@ void LayoutWindow() {
     if (!GetDlgItem(app.mainWindow, IDC_DIAL))
         return;
 
-    const bool talking = app.talkingMode == 1;
+    const LayoutArrangement arrangement = WindowArrangement(app.talkingMode);
+    const bool talking = arrangement == LAYOUT_TALKING;
     WindowLayout layout;
-    if (talking)
-        ComputeTalkingLayout(client.right, client.bottom, &layout);
-    else
-        ComputeNormalLayout(client.right, client.bottom, &layout);
+    ComputeLayout(client.right, client.bottom, arrangement, &layout);
     PlaceControls(layout);
     EraseAroundDial();
 

@@ -257,6 +257,9 @@ TEST_CASE("a page's arrangement: the talking clock in its mode, portrait when ta
     CHECK(PageArrangement(390, 844, 1) == LAYOUT_TALKING);
     CHECK(PageArrangement(1920, 1080, 1) == LAYOUT_TALKING);
     CHECK(PageArrangement(390, 844, 2) == LAYOUT_PORTRAIT); // only exactly 1 hides the panel
+    CHECK(WindowArrangement(1) == LAYOUT_TALKING);
+    CHECK(WindowArrangement(2) == LAYOUT_NORMAL);
+    CHECK(WindowArrangement(0) == LAYOUT_NORMAL);
 
     WindowLayout layout;
     ComputeLayout(390, 844, LAYOUT_TALKING, &layout);
