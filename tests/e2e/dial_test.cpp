@@ -59,6 +59,31 @@ struct DialPicture {
     }
 };
 
+// The w x h pixels of source from (x, y), as colours, row by row.
+std::vector<COLORREF> CopyPixels(HDC source, int x, int y, int w, int h) {
+    HDC memory = CreateCompatibleDC(source);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = w;
+    info.bmiHeader.biHeight = -h; // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = NULL;
+    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, NULL, 0);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, w, h, source, x, y, SRCCOPY);
+    GdiFlush();
+    std::vector<COLORREF> pixels(static_cast<size_t>(w) * h);
+    const DWORD* row = static_cast<const DWORD*>(bits);
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = RGB((row[i] >> 16) & 0xFF, (row[i] >> 8) & 0xFF, row[i] & 0xFF);
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    return pixels;
+}
+
 DialPicture CaptureDial() {
     // Everything pending first, then the dial afresh: the sunken frame around the dial
     // overlaps the dial's outermost pixels, and whichever paints last shows there.
@@ -82,30 +107,12 @@ DialPicture CaptureDial() {
     REQUIRE(h > 0);
 
     HDC screen = GetDC(NULL);
-    HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = w;
-    info.bmiHeader.biHeight = -h; // top row first
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = NULL;
-    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, NULL, 0);
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, w, h, screen, onScreen.left, onScreen.top, SRCCOPY);
-    GdiFlush();
-    const DWORD* row = static_cast<const DWORD*>(bits);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            DWORD p = row[y * w + x];
-            picture.pixels[(y + onScreen.top - origin.y) * size.cx + x + onScreen.left - origin.x] =
-                RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-        }
-    SelectObject(memory, previous);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
+    const std::vector<COLORREF> read = CopyPixels(screen, onScreen.left, onScreen.top, w, h);
     ReleaseDC(NULL, screen);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            picture.pixels[(y + onScreen.top - origin.y) * size.cx + x + onScreen.left - origin.x] =
+                read[y * w + x];
     return picture;
 }
 
@@ -484,26 +491,9 @@ WNDPROC mainProcBeforeWatch;
 const COLORREF MAGENTA = RGB(255, 0, 255);
 
 int DialPixelsNotMagenta(HDC dial, int w, int h) {
-    HDC memory = CreateCompatibleDC(dial);
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = w;
-    info.bmiHeader.biHeight = -h;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = NULL;
-    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, NULL, 0);
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, w, h, dial, 0, 0, SRCCOPY);
-    GdiFlush();
     int count = 0;
-    const DWORD* pixels = static_cast<const DWORD*>(bits);
-    for (int i = 0; i < w * h; ++i)
-        count += (pixels[i] & 0xFFFFFF) != 0xFF00FF;
-    SelectObject(memory, previous);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
+    for (COLORREF pixel : CopyPixels(dial, 0, 0, w, h))
+        count += pixel != MAGENTA;
     return count;
 }
 
