@@ -234,7 +234,7 @@ const int* horlo_layout(int W, int H) {
     const LayoutArrangement arrangement = PageArrangement(W, H, state.talkingMode);
     WindowLayout layout;
     ComputeLayout(W, H, arrangement, &layout);
-    const LayoutFonts fonts = FontsForLayout(&layout, arrangement == LAYOUT_TALKING);
+    const LayoutFonts fonts = FontsForLayout(&layout, arrangement);
     int* at = numbers;
     *at++ = arrangement;
     *at++ = layout.count;

@@ -100,7 +100,7 @@ void ComputePortraitLayout(int W, int H, WindowLayout* out) {
     int m = W / 40;
     int gap = H / 120;
     int bh = H / 17;
-    int cap = bh / 2; // the group box's caption above its buttons
+    int cap = (2 * bh) / 3; // the group box's caption, inside its frame above the buttons
     int pad = W / 80;
     int iw = W - 2 * m;
     int aw = iw / 8;
@@ -188,11 +188,25 @@ FontSize ReadoutFont(int readoutWidth, int readoutHeight, bool talking) {
     return MakeFont((8 * h) / 10, talking ? w / 8 : w / 6);
 }
 
-LayoutFonts FontsForLayout(const WindowLayout* layout, bool talking) {
+FontSize PortraitLabelFont(int buttonWidth, int buttonHeight) {
+    int w = AtLeast(buttonWidth, 0);
+    int h = AtLeast(buttonHeight, 0);
+    return MakeFont((8 * h) / 10, w / 9);
+}
+
+LayoutFonts FontsForLayout(const WindowLayout* layout, LayoutArrangement arrangement) {
     LayoutFonts fonts;
-    const ControlPlace* source = FindPlace(layout, talking ? IDC_DIAL : IDC_MINUTE_UP);
-    fonts.label = talking ? TalkingLabelFont(source->width, source->height)
-                          : NormalLabelFont(source->width, source->height);
+    const bool talking = arrangement == LAYOUT_TALKING;
+    if (talking) {
+        const ControlPlace* dial = FindPlace(layout, IDC_DIAL);
+        fonts.label = TalkingLabelFont(dial->width, dial->height);
+    } else if (arrangement == LAYOUT_PORTRAIT) {
+        const ControlPlace* question = FindPlace(layout, IDC_QUESTION);
+        fonts.label = PortraitLabelFont(question->width, question->height);
+    } else {
+        const ControlPlace* up = FindPlace(layout, IDC_MINUTE_UP);
+        fonts.label = NormalLabelFont(up->width, up->height);
+    }
     const ControlPlace* readout = FindPlace(layout, IDC_READOUT);
     fonts.readout = ReadoutFont(readout->width, readout->height, talking);
     return fonts;

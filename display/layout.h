@@ -65,10 +65,16 @@ FontSize TalkingLabelFont(int dialWidth, int dialHeight);
 // clock, w / 6 wide in the normal arrangement.
 FontSize ReadoutFont(int readoutWidth, int readoutHeight, bool talking);
 
+// Label font of the portrait arrangement, from the client size of the question button, the
+// narrowest of the buttons with words: 8h / 10 high, w / 9 wide, so that "もんだい" (four
+// full-width characters, two cells each) fits with a cell to spare.
+FontSize PortraitLabelFont(int buttonWidth, int buttonHeight);
+
 // The two fonts of a layout, from the sizes it gives the controls (which are their client
-// sizes: none of them has a border): the label font from the minute-up button, or from the dial
-// in the talking clock, whose panel is hidden; the readout font from the readout.
+// sizes: none of them has a border): the label font from the minute-up button, from the dial in
+// the talking clock, whose panel is hidden, or from the question button in portrait; the readout
+// font from the readout.
 struct LayoutFonts {
     FontSize label, readout;
 };
-LayoutFonts FontsForLayout(const WindowLayout* layout, bool talking);
+LayoutFonts FontsForLayout(const WindowLayout* layout, LayoutArrangement arrangement);

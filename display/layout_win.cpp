@@ -91,7 +91,7 @@ void LayoutWindow() {
     PlaceControls(layout);
     EraseAroundDial();
 
-    const LayoutFonts fonts = FontsForLayout(&layout, talking);
+    const LayoutFonts fonts = FontsForLayout(&layout, arrangement);
     DeleteFont(app.labelFont);
     app.labelHeight = fonts.label.height;
     app.labelWidth = fonts.label.width;

@@ -58,7 +58,7 @@ TEST_CASE("normal layout of a 560 x 360 client area") {
     CheckLayout(layout, want, sizeof want / sizeof want[0]);
 
     // The label font from the minute-up button, 33 x 30; the readout's from the readout.
-    const LayoutFonts fonts = FontsForLayout(&layout, false);
+    const LayoutFonts fonts = FontsForLayout(&layout, LAYOUT_NORMAL);
     CHECK(fonts.label.height == 24);
     CHECK(fonts.label.width == 12);
     CHECK(fonts.readout.height == 48);
@@ -77,7 +77,7 @@ TEST_CASE("talking-clock layout of a 376 x 360 client area") {
     CHECK(FindPlace(&layout, IDC_MINUTE_UP) == nullptr); // the hidden panel is not moved
 
     // The label font from the dial: s = 284, L = 320.
-    const LayoutFonts fonts = FontsForLayout(&layout, true);
+    const LayoutFonts fonts = FontsForLayout(&layout, LAYOUT_TALKING);
     CHECK(fonts.label.height == 32);
     CHECK(fonts.label.width == 14);
     CHECK(fonts.readout.height == 48);
@@ -156,7 +156,8 @@ TEST_CASE("tiny client areas give no negative size and no font below 1") {
                 CHECK(layout.places[k].width >= 0);
                 CHECK(layout.places[k].height >= 0);
             }
-            const LayoutFonts fonts = FontsForLayout(&layout, talking != 0);
+            const LayoutFonts fonts =
+                FontsForLayout(&layout, talking ? LAYOUT_TALKING : LAYOUT_NORMAL);
             CHECK(fonts.readout.height >= 1);
             CHECK(fonts.readout.width >= 1);
             CHECK(fonts.label.height >= 1);
@@ -194,14 +195,14 @@ TEST_CASE("portrait layout of a 390 x 844 phone") {
     WindowLayout layout;
     ComputePortraitLayout(390, 844, &layout);
     CHECK(layout.count == 38);
-    // m 9, gap 7, button height 49, caption 24, panel from 367: the dial above it.
+    // m 9, gap 7, button height 49, caption 32, panel from 351: the dial above it.
     const Expected want[] = {
-        {IDC_DIALFRAME, 9, 9, 372, 351},      {IDC_DIAL, 11, 11, 368, 347},
-        {IDC_HOUR_UP, 9, 367, 46, 49},        {IDC_HOUR_DOWN, 9, 416, 46, 49},
-        {IDC_READOUT, 55, 367, 280, 98},      {IDC_MINUTE_UP, 335, 367, 46, 49},
-        {IDC_MINUTE_DOWN, 335, 416, 46, 49},  {IDC_HOUR_GROUP, 9, 472, 372, 125},
-        {IDC_HOUR_1, 13, 496, 54, 49},        {IDC_HOUR_12, 323, 545, 54, 49},
-        {IDC_MINUTE_GROUP, 9, 601, 372, 125}, {IDC_MIN_00, 13, 625, 54, 49},
+        {IDC_DIALFRAME, 9, 9, 372, 335},      {IDC_DIAL, 11, 11, 368, 331},
+        {IDC_HOUR_UP, 9, 351, 46, 49},        {IDC_HOUR_DOWN, 9, 400, 46, 49},
+        {IDC_READOUT, 55, 351, 280, 98},      {IDC_MINUTE_UP, 335, 351, 46, 49},
+        {IDC_MINUTE_DOWN, 335, 400, 46, 49},  {IDC_HOUR_GROUP, 9, 456, 372, 133},
+        {IDC_HOUR_1, 13, 488, 54, 49},        {IDC_HOUR_12, 323, 537, 54, 49},
+        {IDC_MINUTE_GROUP, 9, 593, 372, 133}, {IDC_MIN_00, 13, 625, 54, 49},
         {IDC_MIN_55, 323, 674, 54, 49},       {IDC_QUESTION, 13, 730, 116, 49},
         {IDC_STOP, 137, 730, 116, 49},        {IDC_SPEAK, 261, 730, 116, 49},
         {IDC_NOW, 13, 786, 178, 49},          {IDC_QUIT, 199, 786, 178, 49},
@@ -215,8 +216,10 @@ TEST_CASE("portrait layout of a 390 x 844 phone") {
         CHECK(got.height == w.height);
     }
 
-    const LayoutFonts fonts = FontsForLayout(&layout, false);
+    // From the question button: "もんだい" is eight cells of 12, within its 116 pixels.
+    const LayoutFonts fonts = FontsForLayout(&layout, LAYOUT_PORTRAIT);
     CHECK(fonts.label.height == 39);
+    CHECK(fonts.label.width == 12);
     CHECK(fonts.readout.height == 78);
 }
 
