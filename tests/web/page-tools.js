@@ -120,7 +120,9 @@ export async function readClock(page) {
     // The minute the hand has reached (while the clock follows the time it moves on between
     // minutes), and the hour hand less the way the minutes have moved it.
     const minute = Math.floor(minuteAngle / 6 + 0.2) % 60;
-    const hour = ((Math.round((hourAngle - minuteAngle / 12) / 30) % 12) + 12) % 12 || 12;
+    const past = ((minuteAngle - minute * 6 + 540) % 360) - 180; // a hair before the mark or after
+    const minutes = minute + past / 6;
+    const hour = ((Math.round((hourAngle - minutes / 2) / 30) % 12) + 12) % 12 || 12;
     // A black line from near the centre outward within a degree or two of the second's mark.
     const secondHandAt = (second) => {
         const side = Math.min(shot.width, shot.height);
