@@ -9,8 +9,6 @@ let canvas = null;
 let context = null;
 let faceCanvas = null;
 let colours = null;
-let cssLabel = { width: 1, height: 1 };
-let last = null; // the last hands drawn
 
 export function attach(element) {
     canvas = element;
@@ -76,7 +74,6 @@ function drawFace(w, h, labelWidth, labelHeight) {
 
 // Lays the dial out at width x height CSS pixels with the label font of the layout.
 export function resize(width, height, label) {
-    cssLabel = label;
     const { w, h } = deviceSize(width, height);
     canvas.style.width = `${width}px`;
     canvas.style.height = `${height}px`;
@@ -117,7 +114,6 @@ function drawHand(corners, colour) {
 
 // Shows a snapshot: the face copied, the hour hand, the minute hand over it, the second hand.
 export function paint(shot) {
-    last = shot;
     // Taken for another size: the hands are asked for again at this one.
     const { hands, words } =
         shot.w === canvas.width && shot.h === canvas.height ? shot : snapshot();
@@ -148,12 +144,4 @@ export function fromCentre(clientX, clientY) {
         dy: Math.round((clientY - box.top - box.height / 2) * sy),
         side: Math.min(canvas.width, canvas.height),
     };
-}
-
-export function lastPainted() {
-    return last;
-}
-
-export function labelFont() {
-    return cssLabel;
 }

@@ -29,7 +29,6 @@ function fitted(text, size, width) {
 let client = null;
 const controls = new Map(); // id -> element
 let panelShown = true;
-let arrangement = null;
 
 export function attach(clientElement) {
     client = clientElement;
@@ -57,8 +56,7 @@ export function relayout() {
     const W = client.clientWidth;
     const H = client.clientHeight;
     const layout = core.layout(W, H);
-    arrangement = layout.arrangement;
-    client.dataset.arrangement = ["normal", "talking", "portrait"][arrangement] ?? "";
+    client.dataset.arrangement = ["normal", "talking", "portrait"][layout.arrangement] ?? "";
     for (const [id, place] of layout.places) {
         const element = controls.get(id);
         if (!element) continue;
@@ -98,8 +96,4 @@ export function showPanel(shown) {
 
 export function setReadout(text) {
     controls.get(READOUT).textContent = text;
-}
-
-export function currentArrangement() {
-    return arrangement;
 }

@@ -48,14 +48,22 @@ export function loadClips(base = "voice/") {
     }
 }
 
-// A touch, click or key: the sound may start now.
+// A touch, click or key: the sound may start now. Every gesture tries again, since a browser
+// may not count the first one (a finger's pointerdown) as letting sound start.
 export function unlock() {
     makeContext();
-    if (!context || context.state === "running" || resuming) return;
-    resuming = context
-        .resume()
-        .catch(() => {})
-        .finally(() => (resuming = null));
+    if (!context || context.state === "running") return;
+    const attempt = context.resume().catch(() => {});
+    resuming = attempt;
+    attempt.finally(() => {
+        if (resuming === attempt) resuming = null;
+    });
+}
+
+// The sound a gesture has just asked to start, waited for a moment at most.
+function soundStarting() {
+    if (!resuming) return null;
+    return Promise.race([resuming, new Promise((resolve) => setTimeout(resolve, 300))]);
 }
 
 function stopPlaying() {
@@ -76,7 +84,8 @@ export async function play(clip) {
     stopPlaying();
     const ticket = {};
     playing = { source: null, done: () => {}, ticket };
-    if (resuming) await resuming;
+    const starting = soundStarting();
+    if (starting) await starting;
     const buffer = context && context.state === "running" ? await buffers.get(clip) : null;
     // Skipped: no sound yet, no such clip, or another clip came first meanwhile.
     if (!buffer || playing?.ticket !== ticket) {

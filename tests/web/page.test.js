@@ -216,6 +216,15 @@ test("a finger drags the minute hand across twelve and back, silently", TIMEOUT,
     // Not a long press: the panel stays.
     await page.clock.runFor(1000);
     assert.ok(await panelShown(page));
+
+    // A mouse drags the same way.
+    await page.mouse.move(at(57).x, at(57).y);
+    await page.mouse.down();
+    for (const minute of [59.2, 1.2, 5.2]) await page.mouse.move(at(minute).x, at(minute).y);
+    await page.mouse.up();
+    await until(page, () => document.querySelector('[data-id="203"]').textContent === "12:05");
+    assert.equal((await readClock(page)).time, "12:05");
+    assert.equal(await clipCount(page), from);
     await page.context().close();
 });
 
