@@ -13,7 +13,11 @@ export async function openPage(
     url,
     { viewport = { width: 1280, height: 800 }, time = NOW, storage = null, hasTouch = false } = {},
 ) {
-    const context = await browser.newContext({ viewport, hasTouch });
+    // A browser, or a context of one already made (its own options then hold).
+    const context =
+        typeof browser.newContext === "function"
+            ? await browser.newContext({ viewport, hasTouch })
+            : browser;
     const page = await context.newPage();
     const errors = [];
     page.on("pageerror", (error) => errors.push(error));

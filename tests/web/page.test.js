@@ -486,3 +486,35 @@ test("おわり closes a window the page may close", TIMEOUT, async () => {
     await closed;
     await opener.context().close();
 });
+
+test(
+    "sound starts with the first click; the start-up clip is skipped silently",
+    TIMEOUT,
+    async () => {
+        // Headless Chromium lets sound start at once; here the audio context keeps to the rule of a
+        // browser on a tablet: suspended until the page asks again after a gesture.
+        const context = await browser.newContext();
+        await context.addInitScript(() => {
+            const Real = AudioContext;
+            window.AudioContext = class AudioContext extends Real {
+                constructor(...args) {
+                    super(...args);
+                    this.suspend();
+                }
+                resume() {
+                    return navigator.userActivation.isActive
+                        ? super.resume()
+                        : Promise.reject(new DOMException("no gesture yet", "NotAllowedError"));
+                }
+            };
+        });
+        const page = await openPage(context, server.url);
+        assert.deepEqual(await clipsSince(page), []);
+        await press(page, 313);
+        assert.equal(await readout(page), "03:00");
+        assert.deepEqual(await clipsSince(page), ["hour-03.wav"]);
+        await press(page, 324);
+        assert.deepEqual(await clipsSince(page), ["hour-03.wav", "minute-05.wav"]);
+        await context.close();
+    },
+);
