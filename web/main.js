@@ -126,6 +126,6 @@ async function main() {
     Object.defineProperty(window, "__horloBusy", { value: busy });
 }
 
-main();
+main().catch((error) => console.error(error));
 
 if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
