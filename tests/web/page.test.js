@@ -140,6 +140,27 @@ test("reading aloud: the hour heard to its end, then the minute", TIMEOUT, async
     await page.context().close();
 });
 
+test("a press while a clip holds the program waits for the clip's end", TIMEOUT, async () => {
+    const page = await open();
+    const from = (await clipEvents(page)).length;
+    // Both at once: the minute button is handled once the hour has been said to its end.
+    await button(page, 320).click(); // 10
+    await button(page, 333).click(); // 50
+    assert.equal(await readout(page), "10:00");
+    await settled(page);
+    assert.equal(await readout(page), "10:50");
+    const events = (await clipEvents(page))
+        .slice(from)
+        .map((e) => `${e.event} ${e.path.replace("/voice/", "")}`);
+    assert.deepEqual(events, [
+        "start hour-10.wav",
+        "ended hour-10.wav",
+        "start minute-50.wav",
+        "ended minute-50.wav",
+    ]);
+    await page.context().close();
+});
+
 // Answers the question on the dial, read off it; answers the clips heard from the answer on.
 async function answer(page) {
     const asked = await readClock(page);
