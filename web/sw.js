@@ -3,14 +3,24 @@
 // anything not kept. A new VERSION (change it whenever a file changes) makes a new cache and the
 // old one (any other "horlo-" cache) is deleted once the new worker takes over.
 
-const VERSION = "horlo-1";
+const VERSION = "horlo-2";
 
 // Every file of the page, relative to this worker, in one list. (The worker itself is not kept:
 // the browser fetches it on its own.)
 const PAGE_FILES = [
     "./",
     "index.html",
+    "style.css",
+    "main.js",
+    "core.js",
     "loader.js",
+    "effects.js",
+    "sound.js",
+    "dial.js",
+    "layout.js",
+    "menu.js",
+    "input.js",
+    "storage.js",
     "horlo.wasm",
     "manifest.webmanifest",
     "icons/horlo-192.png",

@@ -1,0 +1,140 @@
+// The clock's core, horlo.wasm: loaded with the effects the page carries out, and its exports
+// wrapped so that the rest of the page speaks in numbers and plain objects. The integer arrays
+// the core hands out are read here, laid out as app/front_end_web.cpp describes them.
+import { loadCore } from "./loader.js";
+
+// What a press on the dial led to (DialPressResult).
+export const DIAL_PRESS_IGNORED = 0;
+export const DIAL_PRESS_SPOKEN = 1;
+export const DIAL_PRESS_DRAG = 2;
+
+// Arrangements of the layout (LayoutArrangement).
+export const LAYOUT_NORMAL = 0;
+export const LAYOUT_TALKING = 1;
+export const LAYOUT_PORTRAIT = 2;
+
+const TICKS = 60;
+const SPOKES = 6;
+const NUMERALS = 12;
+const TEXT_BUFFER_SIZE = 64;
+
+let core = null;
+
+function ints(address, count) {
+    return new Int32Array(core.memory.buffer, address, count).slice();
+}
+
+function lines(numbers, at, count) {
+    const out = [];
+    for (let i = 0; i < count; i++, at += 4) out.push(numbers.slice(at, at + 4));
+    return out;
+}
+
+function points(numbers, at, count) {
+    const out = [];
+    for (let i = 0; i < count; i++, at += 2) out.push([numbers[at], numbers[at + 1]]);
+    return out;
+}
+
+// effects: the functions of the module "horlo", each called with the core's raw arguments.
+export async function openCore(source, effects) {
+    core = await loadCore(source, { horlo: effects });
+}
+
+// The UTF-8 text at address, read at once.
+export function text(address) {
+    return core.readString(address);
+}
+
+// Writes the fields year .. millisecond at the address the core gave.
+export function writeTime(address, fields) {
+    new Int32Array(core.memory.buffer, address, 7).set(fields);
+}
+
+const x = () => core.exports;
+
+export const start = (seconds, mode, level) => x().horlo_start(seconds, mode, level);
+export const timerTick = () => x().horlo_timer_tick();
+export const command = (id) => x().horlo_command(id);
+export const pressDial = () => x().horlo_press_dial();
+export const dragToward = (dx, dy, side) => x().horlo_drag_toward(dx, dy, side);
+export const close = () => x().horlo_close();
+export const dialWords = () => text(x().horlo_dial_words());
+
+// A stored setting's text (null when nothing is stored) read by the core, strictly.
+export function storedInt(stored, fallback) {
+    if (stored === null) return x().horlo_stored_int(0, fallback);
+    let bytes = new TextEncoder().encode(stored);
+    // Longer than the core's buffer: no integer is that long, so it is handed over as nothing
+    // readable rather than cut to a piece that might read as one.
+    if (bytes.length >= TEXT_BUFFER_SIZE) bytes = new Uint8Array(0);
+    const buffer = new Uint8Array(core.memory.buffer, x().horlo_text_buffer(), TEXT_BUFFER_SIZE);
+    buffer.fill(0);
+    buffer.set(bytes);
+    return x().horlo_stored_int(1, fallback);
+}
+
+// The face of a w x h dial with its numerals in a labelWidth x labelHeight font.
+export function face(w, h, labelWidth, labelHeight) {
+    const count = 2 + 4 * TICKS + 4 * SPOKES + 3 * NUMERALS;
+    const n = ints(x().horlo_face(w, h, labelWidth, labelHeight), count);
+    const numeralsAt = 2 + 4 * TICKS + 4 * SPOKES;
+    const numerals = [];
+    for (let i = 0; i < NUMERALS; i++) {
+        const at = numeralsAt + 3 * i;
+        numerals.push({ text: String(n[at]), left: n[at + 1], top: n[at + 2] });
+    }
+    return {
+        tickPenWidth: n[0],
+        spokePenWidth: n[1],
+        ticks: lines(n, 2, TICKS),
+        spokes: lines(n, 2 + 4 * TICKS, SPOKES),
+        numerals,
+    };
+}
+
+// The hands of a w x h dial for the time the core shows now.
+export function hands(w, h) {
+    const n = ints(x().horlo_hands(w, h), 2 * 4 * 2 + 1 + 3 * 2 + 1);
+    return {
+        hour: points(n, 0, 4),
+        minute: points(n, 8, 4),
+        hasSecondHand: n[16] !== 0,
+        second: points(n, 17, 3),
+        secondPenWidth: n[23],
+    };
+}
+
+// The dial's colours as CSS colours.
+export function colours() {
+    const n = ints(x().horlo_colours(), 18);
+    const css = (i) => `rgb(${n[3 * i]}, ${n[3 * i + 1]}, ${n[3 * i + 2]})`;
+    return {
+        ground: css(0),
+        tick: css(1),
+        numeral: css(2),
+        hour: css(3),
+        minute: css(4),
+        second: css(5),
+    };
+}
+
+// The layout of a W x H client area: { arrangement, places: Map id -> {x, y, width, height},
+// label: {height, width}, readout: {height, width} }.
+export function layout(W, H) {
+    const address = x().horlo_layout(W, H);
+    const head = ints(address, 2);
+    const n = ints(address, 2 + 5 * head[1] + 4);
+    const places = new Map();
+    for (let k = 0; k < head[1]; k++) {
+        const at = 2 + 5 * k;
+        places.set(n[at], { x: n[at + 1], y: n[at + 2], width: n[at + 3], height: n[at + 4] });
+    }
+    const fonts = 2 + 5 * head[1];
+    return {
+        arrangement: head[0],
+        places,
+        label: { height: n[fonts], width: n[fonts + 1] },
+        readout: { height: n[fonts + 2], width: n[fonts + 3] },
+    };
+}

@@ -1,0 +1,74 @@
+// The controls placed where the core's layout puts them, in the client area under the menu bar,
+// and the panel shown or hidden as the core says.
+import * as core from "./core.js";
+import * as dial from "./dial.js";
+
+const DIAL = 202;
+const READOUT = 203;
+const PANEL_FIRST = 300;
+const PANEL_LAST = 335;
+
+let client = null;
+const controls = new Map(); // id -> element
+let panelShown = true;
+let arrangement = null;
+
+export function attach(clientElement) {
+    client = clientElement;
+    for (const element of client.querySelectorAll("[data-id]")) {
+        controls.set(Number(element.dataset.id), element);
+    }
+    dial.attach(controls.get(DIAL));
+}
+
+export function control(id) {
+    return controls.get(id);
+}
+
+function isPanel(id) {
+    return id >= PANEL_FIRST && id <= PANEL_LAST;
+}
+
+// A font of h x w cells in CSS pixels: a full-width glyph is two cells wide.
+function fontSize({ height, width }) {
+    return Math.max(1, Math.min(height, 2 * width));
+}
+
+// Places every control for the client area's present size.
+export function relayout() {
+    const W = client.clientWidth;
+    const H = client.clientHeight;
+    const layout = core.layout(W, H);
+    arrangement = layout.arrangement;
+    client.dataset.arrangement = ["normal", "talking", "portrait"][arrangement] ?? "";
+    for (const [id, place] of layout.places) {
+        const element = controls.get(id);
+        if (!element) continue;
+        element.style.left = `${place.x}px`;
+        element.style.top = `${place.y}px`;
+        element.style.width = `${place.width}px`;
+        element.style.height = `${place.height}px`;
+    }
+    const label = `${fontSize(layout.label)}px`;
+    for (const [id, element] of controls) {
+        if (isPanel(id)) element.style.fontSize = label;
+        if (isPanel(id)) element.hidden = !panelShown;
+    }
+    client.style.setProperty("--caption-half", `${fontSize(layout.label) / 2}px`);
+    controls.get(READOUT).style.fontSize = `${fontSize(layout.readout)}px`;
+    const place = layout.places.get(DIAL);
+    dial.resize(place?.width ?? 0, place?.height ?? 0, layout.label);
+}
+
+export function showPanel(shown) {
+    panelShown = shown;
+    relayout();
+}
+
+export function setReadout(text) {
+    controls.get(READOUT).textContent = text;
+}
+
+export function currentArrangement() {
+    return arrangement;
+}

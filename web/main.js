@@ -1,0 +1,128 @@
+// The page's start: the core loaded with the effects this page carries out, the settings read
+// through the core, and the input wired. The core holds every rule of the clock; this page draws,
+// writes, plays and keeps what the core asks for, in the order it asks.
+import * as core from "./core.js";
+import * as dial from "./dial.js";
+import { act, deliver, dropTicks } from "./effects.js";
+import * as input from "./input.js";
+import * as layout from "./layout.js";
+import * as menu from "./menu.js";
+import * as sound from "./sound.js";
+import * as storage from "./storage.js";
+
+let timer = 0;
+let closed = false;
+
+function stopTimer() {
+    if (timer) clearInterval(timer);
+    timer = 0;
+    dropTicks();
+}
+
+// The module "horlo": each effect as the core asks for it.
+const effects = {
+    readLocalTime(address) {
+        const d = new Date();
+        core.writeTime(address, [
+            d.getFullYear(),
+            d.getMonth() + 1,
+            d.getDate(),
+            d.getHours(),
+            d.getMinutes(),
+            d.getSeconds(),
+            d.getMilliseconds(),
+        ]);
+    },
+    startTimer(ms) {
+        stopTimer();
+        timer = setInterval(() => deliver(() => core.timerTick(), "tick"), ms);
+        return timer || -1;
+    },
+    stopTimer,
+    reportTimerFailure: () => act(() => menu.timerFailure()),
+    setReadout(address) {
+        const text = core.text(address);
+        act(() => layout.setReadout(text));
+    },
+    setTitle(address) {
+        const text = core.text(address);
+        act(() => (document.title = text));
+    },
+    repaintDial() {
+        const shot = dial.snapshot();
+        act(() => dial.paint(shot));
+    },
+    showPanel(shown) {
+        act(() => layout.showPanel(shown !== 0));
+    },
+    checkMenuItem(id, checked) {
+        act(() => menu.check(id, checked !== 0));
+    },
+    // A page cannot set its window's width: the layout fills the view whatever the mode.
+    windowWidth: () => window.innerWidth,
+    setWindowWidth() {},
+    placeWindow() {
+        act(() => layout.relayout());
+    },
+    playClip(clip, wait) {
+        act(() => {
+            const played = sound.play(clip);
+            return wait ? played : undefined;
+        });
+    },
+    writeSetting(key, value) {
+        storage.write(core.text(key), value);
+    },
+    showAbout: () => act(() => menu.showAbout()),
+    confirmQuit: () => act(() => menu.confirmQuit()),
+};
+
+// The program ends: the core closes (the settings are written), then the window if it may.
+function closeProgram() {
+    if (closed) return;
+    closed = true;
+    stopTimer();
+    core.close();
+    stopTimer();
+}
+
+function quit() {
+    closeProgram();
+    window.close();
+    // Where the browser keeps the page open, it says goodbye instead.
+    setTimeout(() => {
+        if (!window.closed) menu.goodbye();
+    }, 0);
+}
+
+async function main() {
+    sound.loadClips();
+    await core.openCore("horlo.wasm", effects);
+
+    const client = document.getElementById("client");
+    layout.attach(client);
+    menu.attach({ onCommand: input.command, onQuit: quit });
+    input.attach({ client, canvas: layout.control(202), onGesture: sound.unlock });
+
+    layout.relayout();
+    const relayout = () => {
+        if (!closed) layout.relayout();
+    };
+    window.addEventListener("resize", relayout);
+    screen.orientation?.addEventListener("change", relayout);
+    new ResizeObserver(relayout).observe(client);
+
+    addEventListener("pagehide", closeProgram);
+    addEventListener("pageshow", (event) => {
+        if (event.persisted) location.reload();
+    });
+
+    const mode = core.storedInt(storage.read("Mode"), 0);
+    const level = core.storedInt(storage.read("Level"), 0);
+    deliver(() => core.start(Math.floor(Date.now() / 1000), mode, level));
+    document.documentElement.dataset.started = "";
+}
+
+main();
+
+if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
