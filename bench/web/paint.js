@@ -4,7 +4,10 @@
 // the browser carry out the drawing it would otherwise defer to the next frame; the floor's
 // repetitions end the same way.
 
+const IDC_NOW = 308; // いまのじかん
+
 const canvas = document.getElementById("dial");
+// The copy's size; the dial module sizes the canvas the same way (CSS pixels x pixel ratio).
 const ratio = window.devicePixelRatio;
 canvas.width = Math.round(1000 * ratio);
 canvas.height = Math.round(1000 * ratio);
@@ -28,9 +31,42 @@ function time(work, repeat, warm = 5) {
     return times;
 }
 
-// The page's dial, drawn once on `canvas` as the page draws it; null while there is none.
+// The page's own core and dial module (web/core.js, web/dial.js) on this canvas, the clock
+// following the time so that the second hand shows. Answers a function that paints the dial
+// once, as the page does at every tick.
 async function dialPainter() {
-    return null;
+    const core = await import("/core.js");
+    const dial = await import("/dial.js");
+    const effects = {
+        readLocalTime(address) {
+            const d = new Date();
+            core.writeTime(address, [
+                d.getFullYear(),
+                d.getMonth() + 1,
+                d.getDate(),
+                d.getHours(),
+                d.getMinutes(),
+                d.getSeconds(),
+                d.getMilliseconds(),
+            ]);
+        },
+        startTimer: () => 1,
+        windowWidth: () => window.innerWidth,
+    };
+    // Every other effect does nothing here: only the picture is wanted.
+    const quiet = () => 0;
+    await core.openCore(
+        "/horlo.wasm",
+        new Proxy(effects, { get: (known, name) => known[name] ?? quiet, has: () => true }),
+    );
+    core.start(Math.floor(Date.now() / 1000), 0, 0);
+    core.timerTick(); // the start-up, deferred to the first tick
+    core.command(IDC_NOW);
+    dial.attach(canvas);
+    dial.resize(1000, 1000, { width: 20, height: 40 });
+    const shot = dial.snapshot();
+    if (!shot.hands.hasSecondHand) throw new Error("the clock does not follow the time");
+    return () => dial.paint(shot);
 }
 
 window.paintBench = async (repeat) => {
