@@ -27,7 +27,9 @@ async function pump() {
         while (actions.length > 0 || inputs.length > 0) {
             if (actions.length > 0) {
                 const waiting = safely(actions.shift());
-                if (waiting) await waiting.catch((error) => console.error(error));
+                if (typeof waiting?.then === "function") {
+                    await Promise.resolve(waiting).catch((error) => console.error(error));
+                }
             } else {
                 safely(inputs.shift().handle);
             }

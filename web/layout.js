@@ -7,6 +7,24 @@ const DIAL = 202;
 const READOUT = 203;
 const PANEL_FIRST = 300;
 const PANEL_LAST = 335;
+// The group boxes and the first button inside each.
+const GROUPS = [
+    [305, 311],
+    [306, 323],
+];
+const LABEL_FONT = getComputedStyle(document.body).fontFamily;
+
+let measure = null;
+
+// The label font's size, made smaller where the browser's glyphs would not fit in width pixels
+// (the core counts a full-width glyph as two cells; a browser's fonts may be wider).
+function fitted(text, size, width) {
+    measure ??= document.createElement("canvas").getContext("2d");
+    measure.font = `100px ${LABEL_FONT}`;
+    const perPixel = measure.measureText(text).width / 100;
+    if (perPixel <= 0 || width <= 0) return size;
+    return Math.max(1, Math.min(size, Math.floor(width / perPixel)));
+}
 
 let client = null;
 const controls = new Map(); // id -> element
@@ -49,12 +67,25 @@ export function relayout() {
         element.style.width = `${place.width}px`;
         element.style.height = `${place.height}px`;
     }
-    const label = `${fontSize(layout.label)}px`;
+    const label = fontSize(layout.label);
     for (const [id, element] of controls) {
-        if (isPanel(id)) element.style.fontSize = label;
-        if (isPanel(id)) element.hidden = !panelShown;
+        if (!isPanel(id)) continue;
+        element.hidden = !panelShown;
+        const place = layout.places.get(id);
+        if (place && element.tagName === "BUTTON") {
+            element.style.fontSize = `${fitted(element.textContent, label, place.width - 4)}px`;
+        }
     }
-    client.style.setProperty("--caption-half", `${fontSize(layout.label) / 2}px`);
+    // A group box's caption sits in the room above its first row of buttons.
+    for (const [group, first] of GROUPS) {
+        const box = layout.places.get(group);
+        const row = layout.places.get(first);
+        if (!box || !row) continue;
+        const room = Math.max(1, row.y - box.y);
+        const size = Math.min(label, room);
+        controls.get(group).style.fontSize = `${size}px`;
+        controls.get(group).style.setProperty("--caption-half", `${size / 2}px`);
+    }
     controls.get(READOUT).style.fontSize = `${fontSize(layout.readout)}px`;
     const place = layout.places.get(DIAL);
     dial.resize(place?.width ?? 0, place?.height ?? 0, layout.label);

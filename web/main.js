@@ -3,7 +3,7 @@
 // writes, plays and keeps what the core asks for, in the order it asks.
 import * as core from "./core.js";
 import * as dial from "./dial.js";
-import { act, deliver, dropTicks } from "./effects.js";
+import { act, busy, deliver, dropTicks } from "./effects.js";
 import * as input from "./input.js";
 import * as layout from "./layout.js";
 import * as menu from "./menu.js";
@@ -46,7 +46,9 @@ const effects = {
     },
     setTitle(address) {
         const text = core.text(address);
-        act(() => (document.title = text));
+        act(() => {
+            document.title = text;
+        });
     },
     repaintDial() {
         const shot = dial.snapshot();
@@ -89,10 +91,9 @@ function closeProgram() {
 function quit() {
     closeProgram();
     window.close();
-    // Where the browser keeps the page open, it says goodbye instead.
-    setTimeout(() => {
-        if (!window.closed) menu.goodbye();
-    }, 0);
+    // Where the browser keeps the page open (window.closed turns true at once otherwise), it
+    // says goodbye instead.
+    if (!window.closed) menu.goodbye();
 }
 
 async function main() {
@@ -121,6 +122,8 @@ async function main() {
     const level = core.storedInt(storage.read("Level"), 0);
     deliver(() => core.start(Math.floor(Date.now() / 1000), mode, level));
     document.documentElement.dataset.started = "";
+    // Whether the page is still carrying out effects or holding input: for those who test it.
+    Object.defineProperty(window, "__horloBusy", { value: busy });
 }
 
 main();

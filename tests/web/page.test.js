@@ -1,8 +1,31 @@
-// The page as served: the core loads and answers, and after one visit the page works offline.
+// The page as a child uses it, read as a child reads it: the hands on the canvas, the readout,
+// the page title, the panel, and the clips heard in order.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { launchBrowser } from "./browser.js";
+import { clipEvents } from "./recorder.js";
 import { startServer } from "./server.js";
+import {
+    NOW,
+    button,
+    clipCount,
+    clipsSince,
+    dialBox,
+    finger,
+    onDial,
+    openPage,
+    press,
+    readClock,
+    readout,
+    settled,
+    started,
+    until,
+} from "./page-tools.js";
+
+const MAIN_TITLE = "ムニムニ！（ほるろ）";
+// document.title gives the title with its runs of spaces collapsed, as a tab shows it.
+const quizTitle = (level) => `${MAIN_TITLE} ---クイズモード（${level}）---`;
+const TIMEOUT = { timeout: 60000 };
 
 let server, browser;
 before(async () => {
@@ -13,24 +36,444 @@ after(async () => {
     await server?.close();
 });
 
-test("the page loads the core, and works offline after one visit", { timeout: 30000 }, async () => {
-    const context = await browser.newContext();
-    const page = await context.newPage();
-    await page.goto(`${server.url}/`);
-    assert.equal(await page.title(), "ほるろ");
-    await page.waitForFunction(() =>
-        document.getElementById("status").textContent.startsWith("とけい"),
-    );
-    // Once the worker controls the page, everything is kept.
-    await page.evaluate(() => navigator.serviceWorker.ready);
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+const open = (options) => openPage(browser, server.url, options);
+const panelShown = (page) => button(page, 309).isVisible();
+const checked = (page, id) =>
+    page.locator(`#menubar [data-command="${id}"]`).getAttribute("aria-checked");
 
-    await context.setOffline(true);
-    await page.reload({ timeout: 10000 });
-    await page.waitForFunction(() =>
-        document.getElementById("status").textContent.startsWith("とけい"),
+async function menuItem(page, head, id) {
+    await page.locator("#menubar [aria-haspopup]", { hasText: head }).click();
+    await page.locator(`#menubar [data-command="${id}"]`).click();
+    await settled(page);
+}
+
+test("setting the clock with the buttons shows it on the dial and says it", TIMEOUT, async () => {
+    const page = await open();
+    assert.equal(await page.title(), MAIN_TITLE);
+    assert.equal(await readout(page), "12:00");
+    assert.equal((await readClock(page)).time, "12:00");
+
+    const from = await clipCount(page);
+    await press(page, 313); // 3
+    assert.equal(await readout(page), "03:00");
+    assert.equal((await readClock(page)).time, "3:00");
+    await press(page, 328); // 25
+    assert.equal(await readout(page), "03:25");
+    assert.equal((await readClock(page)).time, "3:25");
+    await press(page, 322); // 12
+    await press(page, 334); // 55
+    assert.equal((await readClock(page)).time, "12:55");
+    assert.deepEqual(await clipsSince(page, from), [
+        "hour-03.wav",
+        "minute-25.wav",
+        "hour-12.wav",
+        "minute-55.wav",
+    ]);
+
+    // The arrows step silently, across twelve both ways.
+    const quiet = await clipCount(page);
+    for (const [id, shown] of [
+        [300, "12:56"],
+        [302, "01:56"],
+        [303, "12:56"],
+        [303, "11:56"],
+        [301, "11:55"],
+    ]) {
+        await press(page, id);
+        assert.equal(await readout(page), shown);
+    }
+    assert.equal((await readClock(page)).time, "11:55");
+    assert.equal(await clipCount(page), quiet);
+    assert.equal(await page.locator("canvas").getAttribute("aria-label"), "とけい 11時55分");
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+});
+
+test("the time now is followed with the second hand until stopped", TIMEOUT, async () => {
+    const page = await open();
+    await press(page, 308); // いまのじかん
+    await page.clock.runFor(200);
+    await settled(page);
+    assert.equal(await readout(page), "01:45");
+    let dial = await readClock(page);
+    assert.equal(dial.time, "1:45");
+    const second = (NOW.getSeconds() + 1) % 60;
+    assert.ok(dial.secondHandAt(second), "the second hand points at the seconds");
+    assert.ok(!dial.secondHandAt((second + 30) % 60));
+
+    await page.clock.runFor(20000); // past the minute
+    await settled(page);
+    assert.equal(await readout(page), "01:46");
+    assert.equal((await readClock(page)).time, "1:46");
+
+    await press(page, 335); // やめる
+    dial = await readClock(page);
+    assert.ok(![0, 10, 20, 30, 40, 50].some((s) => dial.secondHandAt(s + 1)), "no second hand");
+    await page.clock.runFor(120000);
+    await settled(page);
+    assert.equal(await readout(page), "01:46");
+    assert.equal((await readClock(page)).time, "1:46");
+    await page.context().close();
+});
+
+test("reading aloud: the hour heard to its end, then the minute", TIMEOUT, async () => {
+    const page = await open();
+    await press(page, 319); // 9
+    await press(page, 331); // 40
+    await press(page, 300); // ▲: 09:41
+    const from = (await clipEvents(page)).length;
+    await press(page, 304); // よみあげ
+    await until(page, () =>
+        window.__horloClipEvents.some(
+            (e) => e.event === "ended" && e.url.endsWith("minute-41.wav"),
+        ),
     );
-    const clip = await page.evaluate(async () => (await fetch("voice/minute-59.wav")).status);
-    assert.equal(clip, 200);
-    await context.close();
+    const events = (await clipEvents(page))
+        .slice(from)
+        .map((e) => `${e.event} ${e.path.replace("/voice/", "")}`);
+    assert.deepEqual(events, [
+        "start hour-09.wav",
+        "ended hour-09.wav",
+        "start minute-41.wav",
+        "ended minute-41.wav",
+    ]);
+    await page.context().close();
+});
+
+// Answers the question on the dial, read off it; answers the clips heard from the answer on.
+async function answer(page) {
+    const asked = await readClock(page);
+    const from = await clipCount(page);
+    await button(page, 310 + asked.hour).click();
+    if (asked.minute !== 0) await button(page, 323 + asked.minute / 5).click();
+    await settled(page);
+    return { asked, heard: await clipsSince(page, from) };
+}
+
+for (const easy of [false, true]) {
+    test(`the quiz${easy ? " at the easy level" : ""}, read off the dial`, TIMEOUT, async () => {
+        const page = await open();
+        if (easy) {
+            await menuItem(page, "せってい", 508);
+            assert.equal(await checked(page, 508), "true");
+        }
+        const from = await clipCount(page);
+        await press(page, 309); // もんだい
+        assert.equal(await page.title(), quizTitle(easy ? "やさしい" : "ふつう"));
+        assert.equal(await readout(page), " ");
+        assert.deepEqual(await clipsSince(page, from), ["cue-question.wav"]);
+        // The dial's words never give the question away.
+        assert.equal(await page.locator("canvas").getAttribute("aria-label"), "とけいの もんだい");
+
+        for (let round = 0; round < 3; round++) {
+            const { asked, heard } = await answer(page);
+            const hour = `hour-${String(asked.hour).padStart(2, "0")}.wav`;
+            const minute = `minute-${String(asked.minute).padStart(2, "0")}.wav`;
+            if (easy) assert.equal(asked.minute, 0);
+            assert.equal(asked.minute % 5, 0);
+            assert.deepEqual(
+                heard,
+                asked.minute === 0
+                    ? [hour, "cue-right.wav", "cue-question.wav"]
+                    : [hour, minute, "cue-right.wav", "cue-question.wav"],
+            );
+        }
+
+        // A wrong hour: the cue, and the question stays.
+        const asked = await readClock(page);
+        const wrong = (asked.hour % 12) + 1;
+        const before = await clipCount(page);
+        await press(page, 310 + wrong);
+        assert.deepEqual(await clipsSince(page, before), ["cue-wrong.wav"]);
+        assert.equal((await readClock(page)).time, asked.time);
+        assert.match(await page.title(), /クイズモード/);
+
+        // Leaving the quiz: the clock's own time again.
+        await press(page, 335);
+        assert.equal(await page.title(), MAIN_TITLE);
+        assert.deepEqual(page.errors, []);
+        await page.context().close();
+    });
+}
+
+test("a finger drags the minute hand across twelve and back, silently", TIMEOUT, async () => {
+    const page = await open({ hasTouch: true });
+    await press(page, 321); // 11
+    await press(page, 333); // 50
+    const from = await clipCount(page);
+    const box = await dialBox(page);
+    const touch = await finger(page);
+    const at = (minute) => onDial(box, minute);
+    await touch.down(at(50).x, at(50).y);
+    for (const minute of [52, 55, 58, 0.2, 2.2]) await touch.move(at(minute).x, at(minute).y);
+    await until(page, () => document.querySelector('[data-id="203"]').textContent === "12:02");
+    assert.equal((await readClock(page)).time, "12:02");
+    for (const minute of [1, 59.2, 57.2]) await touch.move(at(minute).x, at(minute).y);
+    await touch.up();
+    await until(page, () => document.querySelector('[data-id="203"]').textContent === "11:57");
+    assert.equal((await readClock(page)).time, "11:57");
+    assert.equal(await clipCount(page), from);
+    // Not a long press: the panel stays.
+    await page.clock.runFor(1000);
+    assert.ok(await panelShown(page));
+    await page.context().close();
+});
+
+test("talking-clock mode by a long press and by a right click", TIMEOUT, async () => {
+    const page = await open({ hasTouch: true });
+    const box = await dialBox(page);
+    const touch = await finger(page);
+    await touch.down(box.x + box.width / 2 + 40, box.y + box.height / 2);
+    await page.clock.runFor(700);
+    await touch.up();
+    await settled(page);
+    assert.equal(await panelShown(page), false);
+    assert.equal(await checked(page, 507), "true");
+    await page.clock.runFor(200);
+    await settled(page);
+    assert.equal(await page.title(), "きょうは 2026ねん 12がつ 6にち です");
+    assert.equal(await readout(page), "01:45");
+    assert.equal((await readClock(page)).time, "1:45");
+    // The dial fills the view, with the readout under it.
+    const talking = await dialBox(page);
+    assert.ok(talking.height > box.height);
+
+    // A tap speaks the time.
+    const from = await clipCount(page);
+    await touch.down(talking.x + talking.width / 2, talking.y + talking.height / 2);
+    await touch.up();
+    await settled(page);
+    assert.deepEqual(await clipsSince(page, from), ["hour-01.wav", "minute-45.wav"]);
+
+    // A right click switches back.
+    await page.locator("canvas").click({ button: "right" });
+    await settled(page);
+    assert.ok(await panelShown(page));
+    assert.equal(await checked(page, 507), "false");
+    assert.equal(await page.title(), MAIN_TITLE);
+    await page.context().close();
+});
+
+test(
+    "the mode and level are kept across a reload; a corrupt value reads as the default",
+    TIMEOUT,
+    async () => {
+        const page = await open();
+        await menuItem(page, "せってい", 508);
+        await menuItem(page, "せってい", 507);
+        await page.reload();
+        await started(page);
+        await page.clock.runFor(1000);
+        await settled(page);
+        assert.equal(await checked(page, 508), "true");
+        assert.equal(await checked(page, 507), "true");
+        assert.equal(await panelShown(page), false);
+
+        // 初期設定に戻す: the defaults, kept.
+        await menuItem(page, "せってい", 509);
+        assert.ok(await panelShown(page));
+        assert.equal(await readout(page), "12:00");
+        assert.deepEqual(
+            await page.evaluate(() => [localStorage["horlo.Mode"], localStorage["horlo.Level"]]),
+            ["0", "0"],
+        );
+        await page.context().close();
+
+        for (const stored of ["yes", "1.5", " 1", "", "9".repeat(80)]) {
+            const corrupt = await open({
+                storage: { "horlo.Mode": stored, "horlo.Level": stored },
+            });
+            assert.equal(await checked(corrupt, 507), "false", JSON.stringify(stored));
+            assert.equal(await checked(corrupt, 508), "false");
+            assert.ok(await panelShown(corrupt));
+            await corrupt.context().close();
+        }
+    },
+);
+
+test("after one visit the page works offline", TIMEOUT, async () => {
+    const page = await open();
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await until(page, () => navigator.serviceWorker.controller !== null);
+    await page.context().setOffline(true);
+    await page.reload();
+    await started(page);
+    await page.clock.runFor(1000);
+    await settled(page);
+    const from = await clipCount(page);
+    await press(page, 316); // 6
+    assert.equal(await readout(page), "06:00");
+    assert.equal((await readClock(page)).time, "6:00");
+    assert.deepEqual(await clipsSince(page, from), ["hour-06.wav"]);
+    await page.context().close();
+});
+
+for (const [width, height] of [
+    [390, 844],
+    [820, 1180],
+    [1180, 820],
+    [1920, 1080],
+]) {
+    test(
+        `the layout at ${width} x ${height}: everything in view, nothing overlapping`,
+        TIMEOUT,
+        async () => {
+            const page = await open({ viewport: { width, height } });
+            const places = await page.evaluate(() => {
+                const box = (e) => {
+                    const r = e.getBoundingClientRect();
+                    return { id: e.dataset.id, x: r.x, y: r.y, w: r.width, h: r.height };
+                };
+                return {
+                    scroll: [
+                        document.documentElement.scrollWidth,
+                        document.documentElement.scrollHeight,
+                    ],
+                    buttons: [...document.querySelectorAll("button.control")].map(box),
+                    dial: box(document.querySelector("canvas")),
+                    readout: box(document.querySelector('[data-id="203"]')),
+                    menubar: box(document.getElementById("menubar")),
+                };
+            });
+            assert.deepEqual(places.scroll, [width, height], "nothing scrolls");
+            const all = [...places.buttons, places.dial, places.readout];
+            assert.equal(places.buttons.length, 33);
+            for (const a of all) {
+                assert.ok(a.w > 0 && a.h > 0, `${a.id} shown`);
+                assert.ok(
+                    a.x >= 0 &&
+                        a.y >= places.menubar.h &&
+                        a.x + a.w <= width &&
+                        a.y + a.h <= height,
+                    `${a.id} in view`,
+                );
+                for (const b of all) {
+                    if (a === b) continue;
+                    const apart =
+                        a.x + a.w <= b.x ||
+                        b.x + b.w <= a.x ||
+                        a.y + a.h <= b.y ||
+                        b.y + b.h <= a.y;
+                    assert.ok(apart, `${a.id} and ${b.id} apart`);
+                }
+            }
+            if (width === 390) {
+                for (const b of places.buttons) assert.ok(b.h >= 44, `${b.id} is ${b.h} px tall`);
+                assert.equal(
+                    await page.locator("#client").getAttribute("data-arrangement"),
+                    "portrait",
+                );
+            }
+            assert.equal((await readClock(page)).time, "12:00");
+            await page.context().close();
+        },
+    );
+}
+
+test(
+    "the keyboard walks the panel in order and presses with Space and Enter",
+    TIMEOUT,
+    async () => {
+        const page = await open();
+        await button(page, 310).focus();
+        const order = [];
+        for (let i = 0; i < 33; i++) {
+            order.push(Number(await page.evaluate(() => document.activeElement.dataset.id)));
+            await page.keyboard.press("Tab");
+        }
+        const hours = Array.from({ length: 12 }, (_, i) => 311 + i);
+        const minutes = Array.from({ length: 12 }, (_, i) => 323 + i);
+        assert.deepEqual(order, [
+            310,
+            300,
+            301,
+            302,
+            303,
+            ...hours,
+            ...minutes,
+            309,
+            308,
+            304,
+            335,
+        ]);
+        await button(page, 335).focus();
+        await page.keyboard.press("Shift+Tab");
+        await page.keyboard.press("Shift+Tab");
+        assert.equal(await page.evaluate(() => document.activeElement.dataset.id), "308");
+
+        await button(page, 314).focus();
+        await page.keyboard.press("Space");
+        await settled(page);
+        assert.equal(await readout(page), "04:00");
+        await button(page, 329).focus();
+        await page.keyboard.press("Enter");
+        await settled(page);
+        assert.equal(await readout(page), "04:30");
+        assert.equal((await readClock(page)).time, "4:30");
+
+        // The menu too: down into せってい, to やさしいもんだい, and Enter.
+        await page.locator("#menubar [aria-haspopup]", { hasText: "せってい" }).focus();
+        await page.keyboard.press("ArrowDown");
+        await page.keyboard.press("ArrowDown");
+        await page.keyboard.press("Enter");
+        await settled(page);
+        assert.equal(await checked(page, 508), "true");
+        await page.context().close();
+    },
+);
+
+test("the About box opens from the menu and closes with OK, Enter or Escape", TIMEOUT, async () => {
+    const page = await open();
+    const about = page.locator("#about");
+    for (const key of ["Escape", "Enter", null]) {
+        await menuItem(page, "ヘルプ", 200);
+        assert.ok(await about.isVisible());
+        assert.match(await about.textContent(), /ムニムニ！ （ほるろ）[\s\S]*Version 1\.10/);
+        if (key) await page.keyboard.press(key);
+        else await about.getByRole("button", { name: "OK" }).click();
+        assert.equal(await about.isVisible(), false);
+    }
+    await page.context().close();
+});
+
+test("おわり asks first, and says goodbye where the window stays open", TIMEOUT, async () => {
+    const page = await open();
+    // Reached by a second navigation, the window is not the script's to close.
+    await page.goto("about:blank");
+    await page.goBack();
+    await started(page);
+    await page.clock.runFor(1000);
+    await settled(page);
+    const quit = page.locator("#quit");
+    await press(page, 310);
+    assert.match(await quit.textContent(), /かくにん[\s\S]*ほんとうに、おわりにしますか？/);
+    await quit.getByRole("button", { name: "いいえ" }).click();
+    assert.equal(await quit.isVisible(), false);
+    assert.equal(await page.locator("#goodbye").isVisible(), false);
+
+    await menuItem(page, "ファイル", 500);
+    await quit.getByRole("button", { name: "はい" }).click();
+    await until(page, () => !document.getElementById("goodbye").hidden);
+    assert.match(await page.locator("#goodbye").textContent(), /またね/);
+    assert.equal(await page.evaluate(() => localStorage["horlo.Mode"]), "0");
+
+    await page.locator("#again").click();
+    await started(page);
+    assert.equal(await page.locator("#goodbye").isVisible(), false);
+    await page.context().close();
+});
+
+test("おわり closes a window the page may close", TIMEOUT, async () => {
+    // A window a script opened is a script's to close.
+    const opener = await open();
+    const [page] = await Promise.all([
+        opener.waitForEvent("popup"),
+        opener.evaluate(() => window.open("/", "_blank")),
+    ]);
+    await started(page);
+    await button(page, 310).click();
+    const closed = page.waitForEvent("close");
+    await page.locator("#quit").getByRole("button", { name: "はい" }).click();
+    await closed;
+    await opener.context().close();
 });
