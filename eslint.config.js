@@ -20,9 +20,9 @@ export default [
         files: ["web/sw.js"],
         languageOptions: { sourceType: "script", globals: globals.serviceworker },
     },
-    // The tests run in Node and hand functions to the browser.
+    // The tests, tools and benchmarks run in Node and hand functions to the browser.
     {
-        files: ["tests/**/*.js", "tools/**/*.js", "eslint.config.js"],
+        files: ["tests/**/*.js", "tools/**/*.js", "bench/**/*.js", "eslint.config.js"],
         languageOptions: { globals: { ...globals.node, ...globals.browser } },
     },
 ];

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Static checks of the program's sources: clang-tidy (checks in .clang-tidy) and cppcheck, both
 # for the 32-bit Windows target with the MinGW-w64 headers; ESLint (eslint.config.js) and
-# prettier's formatting check for the web page's and the web tests' JavaScript, HTML and JSON.
+# prettier's formatting check for the web page's, the web tests', the web benchmark's and the tools'
+# JavaScript, HTML and JSON.
 # Prints nothing but findings.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,6 +29,6 @@ cppcheck --quiet --error-exitcode=1 --std=c++17 --language=c++ --platform=win32A
     --suppressions-list=tools/cppcheck-suppressions.txt -I . $sources || status=1
 
 npx --no-install eslint --max-warnings=0 . || status=1
-npx --no-install prettier --check --log-level=warn web tests/web eslint.config.js package.json \
+npx --no-install prettier --check --log-level=warn web tests/web bench/web tools/*.js eslint.config.js package.json \
     .prettierrc.json || status=1
 exit $status

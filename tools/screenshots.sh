@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes the README's pictures of horlo.exe on a virtual display: the normal window, a quiz
 # question and the talking clock. Writes docs/window.png, docs/quiz.png and docs/talking.png.
+# Then the web page's, in headless Chromium (tools/web-screenshots.js): docs/web-*.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -37,3 +38,7 @@ shot quiz 640 480 0 309            # a question
 shot talking 400 480 1             # the talking clock at the time now
 wineserver -k 2>/dev/null || true
 echo "docs/window.png docs/quiz.png docs/talking.png"
+
+cmake --preset web >/dev/null
+cmake --build --preset web >/dev/null
+node tools/web-screenshots.js

@@ -3,6 +3,7 @@
 //   /horlo.wasm     build/web/horlo.wasm (the web preset's output)
 //   /voice/NAME.wav res/voice/NAME.wav (the voice clips)
 //   /fixtures/...   tests/web/fixtures/... (only when started with fixtures: true)
+//   /bench/...      bench/web/... (only when started with bench: true, by the web benchmark)
 //   /...            web/... ; a path ending in "/" serves its index.html
 // Anything else, or a path that leaves its folder, is 404. Every answer says "no-cache", so a
 // test never sees a stale file.
@@ -32,17 +33,18 @@ const MIME_TYPES = {
 };
 
 // URL path prefix -> folder, or exact URL path -> file; the first that matches wins.
-function mounts(fixtures) {
+function mounts(fixtures, bench) {
     return [
         { path: "/horlo.wasm", file: path.join(ROOT, "build/web/horlo.wasm") },
         { prefix: "/voice/", dir: path.join(ROOT, "res/voice"), only: ".wav" },
         ...(fixtures ? [{ prefix: "/fixtures/", dir: path.join(ROOT, "tests/web/fixtures") }] : []),
+        ...(bench ? [{ prefix: "/bench/", dir: path.join(ROOT, "bench/web") }] : []),
         { prefix: "/", dir: path.join(ROOT, "web") },
     ];
 }
 
 // The file a URL path names, or null.
-export function fileFor(urlPath, { fixtures = false } = {}) {
+export function fileFor(urlPath, { fixtures = false, bench = false } = {}) {
     let decoded;
     try {
         decoded = decodeURIComponent(urlPath);
@@ -50,7 +52,7 @@ export function fileFor(urlPath, { fixtures = false } = {}) {
         return null;
     }
     if (decoded.includes("\0")) return null;
-    for (const mount of mounts(fixtures)) {
+    for (const mount of mounts(fixtures, bench)) {
         if (mount.path !== undefined) {
             if (decoded === mount.path) return mount.file;
             continue;
@@ -68,10 +70,10 @@ export function fileFor(urlPath, { fixtures = false } = {}) {
 
 // Starts serving on 127.0.0.1; port 0 picks a free one. Resolves to { url, port, close() },
 // url without a trailing slash, e.g. "http://127.0.0.1:41234".
-export function startServer({ port = 0, fixtures = false } = {}) {
+export function startServer({ port = 0, fixtures = false, bench = false } = {}) {
     const server = createServer(async (request, response) => {
         const { pathname } = new URL(request.url, "http://localhost");
-        const file = fileFor(pathname, { fixtures });
+        const file = fileFor(pathname, { fixtures, bench });
         let body = null;
         try {
             if (file && request.method !== "POST" && (await stat(file)).isFile()) {

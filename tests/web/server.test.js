@@ -28,7 +28,7 @@ test("each kind of file is served with its MIME type", async () => {
     }
 });
 
-test("paths map to the page, the clips, the module and the fixtures", () => {
+test("paths map to the page, the clips, the module, the fixtures and the benchmark pages", () => {
     const cases = [
         ["/", "web/index.html"],
         ["/sw.js", "web/sw.js"],
@@ -43,6 +43,12 @@ test("paths map to the page, the clips, the module and the fixtures", () => {
         fileFor("/fixtures/clips.html", { fixtures: true }),
         path.join(ROOT, "tests/web/fixtures/clips.html"),
     );
+    assert.equal(fileFor("/bench/circle.html"), path.join(ROOT, "web/bench/circle.html"));
+    assert.equal(
+        fileFor("/bench/circle.html", { bench: true }),
+        path.join(ROOT, "bench/web/circle.html"),
+    );
+    assert.equal(fileFor("/bench/%2e%2e/dial_bench.cpp", { bench: true }), null);
 });
 
 test("nothing outside the served folders, nor other files beside the clips", async () => {

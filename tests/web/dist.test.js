@@ -1,0 +1,51 @@
+// The release zip for a static web host (tools/dist-web.cmake, the dist target): it holds exactly
+// the files the service worker keeps, plus the worker itself, in one folder, and nothing else.
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { mkdtemp, readFile, rm } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import vm from "node:vm";
+import { ROOT } from "./server.js";
+
+// The worker's FILES, run in a bare context that only takes its handlers.
+async function workerFiles() {
+    const source = await readFile(path.join(ROOT, "web/sw.js"), "utf8");
+    const context = vm.createContext({ self: { addEventListener: () => {} } });
+    return [...vm.runInContext(`${source}\n;FILES`, context)];
+}
+
+test("the web zip holds the worker's files and nothing else", { timeout: 60000 }, async () => {
+    const out = await mkdtemp(path.join(tmpdir(), "horlo-dist-"));
+    try {
+        const wasm = path.join(ROOT, "build/web/horlo.wasm");
+        execFileSync("cmake", [
+            `-DWASM=${wasm}`,
+            "-DNAME=horlo-web",
+            `-DOUT_DIR=${out}`,
+            "-P",
+            path.join(ROOT, "tools/dist-web.cmake"),
+        ]);
+        const listed = execFileSync("cmake", ["-E", "tar", "tf", "horlo-web.zip"], { cwd: out })
+            .toString()
+            .split("\n")
+            .filter((name) => name !== "" && !name.endsWith("/"));
+        assert.ok(
+            listed.every((name) => name.startsWith("horlo-web/")),
+            "all in one folder",
+        );
+        const inZip = listed.map((name) => name.slice("horlo-web/".length)).sort();
+
+        // "./" is the folder's index.html; the worker is not in its own list.
+        const kept = (await workerFiles()).map((file) => (file === "./" ? "index.html" : file));
+        const expected = [...new Set([...kept, "sw.js"])].sort();
+        assert.deepEqual(inZip, expected);
+
+        // The module packed is the one built.
+        const packed = await readFile(path.join(out, "horlo-web/horlo.wasm"));
+        assert.ok(packed.equals(await readFile(wasm)));
+    } finally {
+        await rm(out, { recursive: true, force: true });
+    }
+});
