@@ -97,7 +97,6 @@ function quit() {
 }
 
 async function main() {
-    sound.loadClips();
     await core.openCore("horlo.wasm", effects);
 
     const client = document.getElementById("client");
@@ -106,6 +105,11 @@ async function main() {
     input.attach({ client, canvas: layout.control(202), onGesture: sound.unlock });
 
     layout.relayout();
+    // Once the dial shows, the clips come: fetched before, they would hold up the page's files.
+    requestAnimationFrame(() => {
+        performance.mark("horlo-dial-painted");
+        setTimeout(() => sound.loadClips());
+    });
     const relayout = () => {
         if (!closed) layout.relayout();
     };

@@ -34,18 +34,25 @@ function makeContext() {
     }
 }
 
-// Fetches and decodes every clip; clips become playable one by one as they arrive.
-export function loadClips(base = "voice/") {
-    makeContext();
-    if (!context) return;
-    for (const clip of CLIPS) {
-        const url = `${base}${fileOf(clip)}.wav`;
-        const buffer = fetch(url)
+// A clip's decoded sound, fetched the first time it is asked for.
+function bufferOf(clip) {
+    if (!buffers.has(clip)) {
+        const buffer = fetch(`voice/${fileOf(clip)}.wav`)
             .then((response) => (response.ok ? response.arrayBuffer() : Promise.reject()))
             .then((bytes) => context.decodeAudioData(bytes))
             .catch(() => null);
         buffers.set(clip, buffer);
     }
+    return buffers.get(clip);
+}
+
+// Fetches and decodes every clip; clips become playable one by one as they arrive. Called once
+// the dial shows, so that the clips do not hold up the page's own files; a clip asked for before
+// then is fetched at once.
+export function loadClips() {
+    makeContext();
+    if (!context) return;
+    for (const clip of CLIPS) bufferOf(clip);
 }
 
 // A touch, click or key: the sound may start now. Every gesture tries again, since a browser
@@ -86,7 +93,8 @@ export async function play(clip) {
     playing = { source: null, done: () => {}, ticket };
     const starting = soundStarting();
     if (starting) await starting;
-    const buffer = context && context.state === "running" ? await buffers.get(clip) : null;
+    const buffer =
+        context && context.state === "running" && fileOf(clip) ? await bufferOf(clip) : null;
     // Skipped: no sound yet, no such clip, or another clip came first meanwhile.
     if (!buffer || playing?.ticket !== ticket) {
         if (playing?.ticket === ticket) playing = null;
