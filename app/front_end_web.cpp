@@ -132,11 +132,15 @@ char* horlo_text_buffer() {
     return textBuffer;
 }
 
-// A stored setting, read strictly: the text in the text buffer when present is non-zero, else
-// nothing stored. Anything but a decimal integer reads as fallback.
-int horlo_stored_int(int present, int fallback) {
-    textBuffer[TEXT_BUFFER_SIZE - 1] = '\0';
-    return StoredIntOr(present ? textBuffer : nullptr, fallback);
+// A stored setting, read strictly: its text's length in bytes, the text itself (as much as fits)
+// in the text buffer; a negative length when nothing is stored. Anything but a decimal integer
+// reads as fallback, and so does a text too long for the buffer: no number the program writes is.
+int horlo_stored_int(int length, int fallback) {
+    if (length >= TEXT_BUFFER_SIZE)
+        return fallback;
+    if (length >= 0)
+        textBuffer[length] = '\0';
+    return StoredIntOr(length >= 0 ? textBuffer : nullptr, fallback);
 }
 
 // The page has opened: calendarSeconds since 1970 stir the questions; mode and level as stored.

@@ -63,15 +63,11 @@ export const dialWords = () => text(x().horlo_dial_words());
 
 // A stored setting's text (null when nothing is stored) read by the core, strictly.
 export function storedInt(stored, fallback) {
-    if (stored === null) return x().horlo_stored_int(0, fallback);
-    let bytes = new TextEncoder().encode(stored);
-    // Longer than the core's buffer: no integer is that long, so it is handed over as nothing
-    // readable rather than cut to a piece that might read as one.
-    if (bytes.length >= TEXT_BUFFER_SIZE) bytes = new Uint8Array(0);
+    if (stored === null) return x().horlo_stored_int(-1, fallback);
+    const bytes = new TextEncoder().encode(stored);
     const buffer = new Uint8Array(core.memory.buffer, x().horlo_text_buffer(), TEXT_BUFFER_SIZE);
-    buffer.fill(0);
-    buffer.set(bytes);
-    return x().horlo_stored_int(1, fallback);
+    buffer.set(bytes.subarray(0, TEXT_BUFFER_SIZE - 1));
+    return x().horlo_stored_int(bytes.length, fallback);
 }
 
 // The face of a w x h dial with its numerals in a labelWidth x labelHeight font.

@@ -93,15 +93,18 @@ test("stored settings are read by the core, strictly", async () => {
     });
     const { horlo_text_buffer, horlo_stored_int } = core.exports;
     const stored = (text) => {
-        if (text === null) return horlo_stored_int(0, 7);
-        const bytes = new TextEncoder().encode(`${text}\0`);
+        if (text === null) return horlo_stored_int(-1, 7);
+        const bytes = new TextEncoder().encode(text).subarray(0, 63);
         new Uint8Array(core.memory.buffer, horlo_text_buffer(), bytes.length).set(bytes);
-        return horlo_stored_int(1, 7);
+        return horlo_stored_int(new TextEncoder().encode(text).length, 7);
     };
     assert.deepEqual(
         [null, "1", "0", "-1", "2", "", "yes", "1.5", " 1", "99999999999"].map(stored),
         [7, 1, 0, -1, 2, 7, 7, 7, 7, 7],
     );
+    // Too long for the buffer: not read as the part that fits.
+    assert.equal(stored("1".padEnd(64, "0")), 7);
+    assert.equal(stored("0".repeat(62) + "1"), 1);
 });
 
 test("a missing module or a failed request rejects with the status", async () => {
