@@ -46,9 +46,18 @@ export function text(address) {
     return core.readString(address);
 }
 
-// Writes the fields year .. millisecond at the address the core gave.
-export function writeTime(address, fields) {
-    new Int32Array(core.memory.buffer, address, 7).set(fields);
+// The local time now, written as the fields year .. millisecond at the address the core gave.
+export function writeLocalTime(address) {
+    const d = new Date();
+    new Int32Array(core.memory.buffer, address, 7).set([
+        d.getFullYear(),
+        d.getMonth() + 1,
+        d.getDate(),
+        d.getHours(),
+        d.getMinutes(),
+        d.getSeconds(),
+        d.getMilliseconds(),
+    ]);
 }
 
 const x = () => core.exports;

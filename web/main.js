@@ -21,18 +21,7 @@ function stopTimer() {
 
 // The module "horlo": each effect as the core asks for it.
 const effects = {
-    readLocalTime(address) {
-        const d = new Date();
-        core.writeTime(address, [
-            d.getFullYear(),
-            d.getMonth() + 1,
-            d.getDate(),
-            d.getHours(),
-            d.getMinutes(),
-            d.getSeconds(),
-            d.getMilliseconds(),
-        ]);
-    },
+    readLocalTime: (address) => core.writeLocalTime(address),
     startTimer(ms) {
         stopTimer();
         timer = setInterval(() => deliver(() => core.timerTick(), "tick"), ms);

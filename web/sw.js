@@ -3,7 +3,7 @@
 // anything not kept. A new VERSION (change it whenever a file changes) makes a new cache and the
 // old one (any other "horlo-" cache) is deleted once the new worker takes over.
 
-const VERSION = "horlo-3";
+const VERSION = "horlo-4";
 
 // Every file of the page, relative to this worker, in one list. (The worker itself is not kept:
 // the browser fetches it on its own.)

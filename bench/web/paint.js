@@ -38,18 +38,7 @@ async function dialPainter() {
     const core = await import("/core.js");
     const dial = await import("/dial.js");
     const effects = {
-        readLocalTime(address) {
-            const d = new Date();
-            core.writeTime(address, [
-                d.getFullYear(),
-                d.getMonth() + 1,
-                d.getDate(),
-                d.getHours(),
-                d.getMinutes(),
-                d.getSeconds(),
-                d.getMilliseconds(),
-            ]);
-        },
+        readLocalTime: (address) => core.writeLocalTime(address),
         startTimer: () => 1,
         windowWidth: () => window.innerWidth,
     };
