@@ -41,20 +41,10 @@ static void PlaceControls(const WindowLayout& layout) {
 }
 
 // Group boxes are transparent inside, so the frame one drew at its old place would stay on
-// screen inside its new one. Erase the window behind the controls; the erase itself keeps off
-// the dial (EraseMainBackground), which covers its own area and would flicker.
-static void EraseAroundDial() {
-    RECT client;
-    GetClientRect(app.mainWindow, &client);
-    RECT dial;
-    GetWindowRect(app.dialWindow, &dial);
-    MapWindowPoints(NULL, app.mainWindow, reinterpret_cast<POINT*>(&dial), 2);
-    HRGN region = CreateRectRgnIndirect(&client);
-    HRGN dialRegion = CreateRectRgnIndirect(&dial);
-    CombineRgn(region, region, dialRegion, RGN_DIFF);
-    InvalidateRgn(app.mainWindow, region, TRUE);
-    DeleteObject(dialRegion);
-    DeleteObject(region);
+// screen inside its new one: the window is erased behind the controls. The erase itself keeps
+// off the dial (EraseMainBackground), which covers its own area and would flicker.
+static void EraseBehindControls() {
+    InvalidateRect(app.mainWindow, NULL, TRUE);
 }
 
 // The main window's background, behind every control but the dial. The window does not clip its
@@ -89,7 +79,7 @@ void LayoutWindow() {
     WindowLayout layout;
     ComputeLayout(client.right, client.bottom, arrangement, &layout);
     PlaceControls(layout);
-    EraseAroundDial();
+    EraseBehindControls();
 
     const LayoutFonts fonts = FontsForLayout(&layout, arrangement);
     DeleteFont(app.labelFont);
