@@ -1,6 +1,6 @@
 // The clock's core, horlo.wasm: loaded with the effects the page carries out, and its exports
 // wrapped so that the rest of the page speaks in numbers and plain objects. The integer arrays
-// the core hands out are read here, laid out as app/front_end_web.cpp describes them.
+// the core hands out are read here, laid out as web/module.cpp describes them.
 import { loadCore } from "./loader.js";
 
 // What a press on the dial led to (DialPressResult).

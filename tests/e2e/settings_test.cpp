@@ -4,7 +4,7 @@
 
 #include <string.h>
 
-#include "display/layout.h"
+#include "core/display/layout.h"
 #include "res/resource.h"
 #include "tests/e2e/harness.h"
 

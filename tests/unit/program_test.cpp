@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "app/program.h"
-#include "app/texts.h"
-#include "clock/clock.h"
-#include "clock/quiz_rules.h"
-#include "clock/random.h"
-#include "display/dial_tables.h"
-#include "input/input.h"
+#include "core/shell/program.h"
+#include "core/shell/texts.h"
+#include "core/clock/clock.h"
+#include "core/clock/quiz_rules.h"
+#include "core/clock/random.h"
+#include "core/display/dial_tables.h"
+#include "core/input/input.h"
 #include "res/resource.h"
 #include "tests/unit/recording_front_end.h"
 

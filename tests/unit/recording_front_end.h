@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/front_end.h"
+#include "core/front_end.h"
 
 struct Recording {
     std::vector<std::string> effects;

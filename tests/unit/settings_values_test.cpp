@@ -5,7 +5,7 @@
 #include <limits.h>
 #include <string.h>
 
-#include "settings/settings_values.h"
+#include "core/settings/settings_values.h"
 
 TEST_CASE("a stored placement is usable only with a real, sane size") {
     struct Case {

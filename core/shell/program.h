@@ -1,0 +1,23 @@
+// The program's life and its command table, without windows: start-up, the ticks of timer 1,
+// closing, and the commands of the clock. A front end calls these as its input arrives.
+// No window needed.
+#pragma once
+
+#include "core/clock/clock_state.h"
+
+// lifecycle.cpp
+// Creation, before the settings are read: the tables, the random numbers stirred by the
+// calendar time (seconds since 1970), the start-up clip.
+void StartUp(ClockState& s, int calendarSeconds);
+// Creation, once the settings and fonts are in place: timer 1 as the start-up delay.
+void ArmStartupDelay(ClockState& s);
+// Every tick of timer 1: the deferred start-up first, then following the local time.
+void TimerTick(ClockState& s);
+void FirstTick(ClockState& s);
+// Closing, before the front end frees its resources and saves the settings.
+void CloseClock(ClockState& s);
+
+// commands.cpp
+// Every command of the panel, the menu and the dial's right click, by id; false for an id
+// without a handler (the group boxes, 307, the Escape key's IDCANCEL, any other).
+bool DispatchCommand(ClockState& s, int id);
