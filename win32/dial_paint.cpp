@@ -1,9 +1,9 @@
-// Drawing the dial with the window system: the face once per layout, the hands at every paint.
+// The dial's drawing primitives with the window system, double-buffered.
 //
 // The face does not move, so it is drawn into faceDC when the window is laid out. A paint copies
-// it into backDC, draws the hands there and copies the finished picture to the dial in one block,
-// so the dial never flickers. What is drawn, where and in which colour is the core's picture of
-// the dial.
+// it into backDC, draws the hands there and copies the finished picture to the dial in one block.
+// What is drawn, where, in which colour and in which order is the core's (DrawDialFace,
+// PaintDialPicture).
 #include "win32/app.h"
 #include "core/display/display.h"
 #include "win32/display.h"
@@ -39,23 +39,97 @@ void FreeDialSurfaces() {
     DeleteSurface(app.backDC);
 }
 
-static void DrawLines(HDC face, const DialLine* lines, int count, int penWidth) {
-    HPEN pen = CreatePen(PS_SOLID, penWidth, ColourOf(DIAL_TICK_COLOUR));
-    HPEN previous = static_cast<HPEN>(SelectObject(face, pen));
+// Where the primitives draw: faceDC while the face is drawn, backDC during a paint, whose
+// finished picture goes to paintTarget.
+static HDC drawingOn = NULL;
+static HDC paintTarget = NULL;
+static int paintWidth = 0, paintHeight = 0;
+
+static void GdiFillRect(int x, int y, int width, int height, DialColour colour) {
+    RECT rect = {x, y, x + width, y + height};
+    // White is the stock brush, which is never made or deleted.
+    if (colour == DialColour{255, 255, 255}) {
+        FillRect(drawingOn, &rect, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        return;
+    }
+    HBRUSH brush = CreateSolidBrush(ColourOf(colour));
+    FillRect(drawingOn, &rect, brush);
+    DeleteObject(brush);
+}
+
+static void GdiLines(const DialLine* lines, int count, int penWidth, DialColour colour) {
+    HPEN pen = CreatePen(PS_SOLID, penWidth, ColourOf(colour));
+    HPEN previous = static_cast<HPEN>(SelectObject(drawingOn, pen));
     for (int i = 0; i < count; i++)
-        Line(face, lines[i]);
-    SelectObject(face, previous);
+        Line(drawingOn, lines[i]);
+    SelectObject(drawingOn, previous);
     DeleteObject(pen);
 }
 
-// In the label font, black on the fresh surface's opaque white cells.
-static void DrawNumerals(HDC face, const DialNumeral* numerals) {
-    HFONT previous = static_cast<HFONT>(SelectObject(face, app.labelFont));
-    for (int n = 0; n < DIAL_NUMERALS; n++)
-        TextOutA(face, numerals[n].topLeft.x, numerals[n].topLeft.y, numerals[n].text,
-                 numerals[n].length);
-    SelectObject(face, previous);
+static void GdiPolyline(const DialPoint* points, int count, int penWidth, DialColour colour) {
+    HPEN pen = CreatePen(PS_SOLID, penWidth, ColourOf(colour));
+    HPEN previous = static_cast<HPEN>(SelectObject(drawingOn, pen));
+    MoveToEx(drawingOn, points[0].x, points[0].y, NULL);
+    for (int i = 1; i < count; i++)
+        LineTo(drawingOn, points[i].x, points[i].y);
+    SelectObject(drawingOn, previous);
+    DeleteObject(pen);
 }
+
+// With a brush and a pen made for this polygon only.
+static void GdiPolygon(const DialPoint* corners, int count, DialColour fill, DialColour outline) {
+    const int MAX_CORNERS = 8;
+    POINT polygon[MAX_CORNERS];
+    count = count < MAX_CORNERS ? count : MAX_CORNERS;
+    for (int i = 0; i < count; i++)
+        polygon[i] = POINT{corners[i].x, corners[i].y};
+    HBRUSH brush = CreateSolidBrush(ColourOf(fill));
+    HBRUSH previousBrush = static_cast<HBRUSH>(SelectObject(drawingOn, brush));
+    HPEN pen = CreatePen(PS_SOLID, 0, ColourOf(outline));
+    HPEN previousPen = static_cast<HPEN>(SelectObject(drawingOn, pen));
+    Polygon(drawingOn, polygon, count);
+    SelectObject(drawingOn, previousPen);
+    DeleteObject(pen);
+    SelectObject(drawingOn, previousBrush);
+    DeleteObject(brush);
+}
+
+// In the label font. A fresh surface draws text black on opaque white cells: other colours
+// are set only when asked for.
+static void GdiNumerals(const DialNumeral* numerals, int count, DialColour ink, DialColour cell) {
+    HFONT previous = static_cast<HFONT>(SelectObject(drawingOn, app.labelFont));
+    if (ink != DialColour{0, 0, 0})
+        SetTextColor(drawingOn, ColourOf(ink));
+    if (cell != DialColour{255, 255, 255})
+        SetBkColor(drawingOn, ColourOf(cell));
+    for (int n = 0; n < count; n++)
+        TextOutA(drawingOn, numerals[n].topLeft.x, numerals[n].topLeft.y, numerals[n].text,
+                 numerals[n].length);
+    SelectObject(drawingOn, previous);
+}
+
+static bool GdiCopyFace() {
+    if (!app.faceDC)
+        return false;
+    drawingOn = app.backDC;
+    BitBlt(app.backDC, 0, 0, paintWidth, paintHeight, app.faceDC, 0, 0, SRCCOPY);
+    return true;
+}
+
+// The back buffer to the screen in one block, so the dial never flickers.
+static void GdiShowDial() {
+    BitBlt(paintTarget, 0, 0, paintWidth, paintHeight, app.backDC, 0, 0, SRCCOPY);
+}
+
+static const Painter gdiPainter = {
+    .fillRect = GdiFillRect,
+    .lines = GdiLines,
+    .polyline = GdiPolyline,
+    .polygon = GdiPolygon,
+    .numerals = GdiNumerals,
+    .copyFace = GdiCopyFace,
+    .showDial = GdiShowDial,
+};
 
 void BuildDialFace(HWND mainWindow) {
     FreeDialSurfaces();
@@ -72,59 +146,19 @@ void BuildDialFace(HWND mainWindow) {
     app.faceInitialBitmap = static_cast<HBITMAP>(SelectObject(app.faceDC, app.faceBitmap));
     app.backInitialBitmap = static_cast<HBITMAP>(SelectObject(app.backDC, app.backBitmap));
 
-    DialFace picture;
-    DescribeDialFace(w, h, app.labelWidth, app.labelHeight, &picture);
-    // White everywhere, also beside the face when the dial is not square.
-    FillRect(app.faceDC, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    DrawLines(app.faceDC, picture.ticks, DIAL_TICKS, picture.tickPenWidth);
-    DrawLines(app.faceDC, picture.spokes, DIAL_SPOKES, picture.spokePenWidth);
-    DrawNumerals(app.faceDC, picture.numerals);
+    drawingOn = app.faceDC;
+    DrawDialFace(gdiPainter, w, h, app.labelWidth, app.labelHeight);
     ReleaseDC(dial, screen);
 
     // The main window does not clip its children: this repaints the dial and the controls.
     InvalidateRect(mainWindow, NULL, FALSE);
 }
 
-// Filled and outlined in one colour, with a brush and a pen made for this hand only.
-static void DrawHand(HDC dc, const DialPoint corners[DIAL_HAND_CORNERS], const DialColour& colour) {
-    POINT polygon[DIAL_HAND_CORNERS];
-    for (int i = 0; i < DIAL_HAND_CORNERS; i++)
-        polygon[i] = POINT{corners[i].x, corners[i].y};
-    HBRUSH brush = CreateSolidBrush(ColourOf(colour));
-    HBRUSH previousBrush = static_cast<HBRUSH>(SelectObject(dc, brush));
-    HPEN pen = CreatePen(PS_SOLID, 0, ColourOf(colour));
-    HPEN previousPen = static_cast<HPEN>(SelectObject(dc, pen));
-    Polygon(dc, polygon, DIAL_HAND_CORNERS);
-    SelectObject(dc, previousPen);
-    DeleteObject(pen);
-    SelectObject(dc, previousBrush);
-    DeleteObject(brush);
-}
-
-// From the tip through the pivot to the end of the tail.
-static void DrawSecondHand(HDC dc, const DialHands& hands) {
-    HPEN pen = CreatePen(PS_SOLID, hands.secondPenWidth, ColourOf(DIAL_SECOND_COLOUR));
-    HPEN previous = static_cast<HPEN>(SelectObject(dc, pen));
-    MoveToEx(dc, hands.secondHand[0].x, hands.secondHand[0].y, NULL);
-    LineTo(dc, hands.secondHand[1].x, hands.secondHand[1].y);
-    LineTo(dc, hands.secondHand[2].x, hands.secondHand[2].y);
-    SelectObject(dc, previous);
-    DeleteObject(pen);
-}
-
 void PaintDial(HWND dial, HDC target) {
     RECT client = {};
     GetClientRect(dial, &client);
-    const int w = client.right, h = client.bottom;
-    DialHands hands;
-    DescribeDialHands(app, w, h, &hands);
-    if (!app.faceDC)
-        return; // before the first layout or after closing: nothing to show
-
-    BitBlt(app.backDC, 0, 0, w, h, app.faceDC, 0, 0, SRCCOPY);
-    DrawHand(app.backDC, hands.hourHand, DIAL_HOUR_COLOUR);
-    DrawHand(app.backDC, hands.minuteHand, DIAL_MINUTE_COLOUR); // over the hour hand
-    if (hands.hasSecondHand)
-        DrawSecondHand(app.backDC, hands);
-    BitBlt(target, 0, 0, w, h, app.backDC, 0, 0, SRCCOPY);
+    paintTarget = target;
+    paintWidth = client.right;
+    paintHeight = client.bottom;
+    PaintDialPicture(gdiPainter, app, client.right, client.bottom);
 }

@@ -5,6 +5,8 @@
 #include "core/clock/clock_state.h"
 
 // time_commands.cpp
+// Timer 1 stopped if it runs, whatever it was timing; the clock stands still at its minute.
+void StopTimer(ClockState& s);
 void StopFollowing(ClockState& s);  // outside talking-clock mode only
 void StartFollowing(ClockState& s); // timer 1 at FOLLOW_INTERVAL_MS
 void UpdateFromLocalTime(ClockState& s);

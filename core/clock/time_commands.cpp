@@ -10,19 +10,32 @@
 #include "core/display/display.h"
 #include "res/resource.h"
 
+// Not following the local time, the minute hand stands exactly on its minute.
+static void StandStill(ClockState& s) {
+    s.second = 0;
+    s.millisecond = 0;
+}
+
+void StopTimer(ClockState& s) {
+    if (s.followTimer)
+        frontEnd.stopTimer();
+    s.followTimer = 0;
+    StandStill(s);
+}
+
 void StopFollowing(ClockState& s) {
     // In talking-clock mode the clock always follows the local time.
-    if (s.followTimer && !s.talkingMode) {
-        frontEnd.stopTimer();
-        s.followTimer = 0;
-    }
+    if (!s.talkingMode)
+        StopTimer(s);
 }
 
 void StartFollowing(ClockState& s) {
     // A running timer 1 is replaced by the new setting.
     s.followTimer = frontEnd.startTimer(FOLLOW_INTERVAL_MS);
-    if (!s.followTimer)
+    if (!s.followTimer) {
+        StandStill(s);
         frontEnd.reportTimerFailure();
+    }
 }
 
 void UpdateFromLocalTime(ClockState& s) {

@@ -62,14 +62,11 @@ static void HandCorners(const DialHandTable& tip, const DialHandTable& left,
     corners[3] = ToClient(right, i, w, h);
 }
 
-void DescribeDialHands(ClockState& s, int w, int h, DialHands* hands) {
-    // A question shows its own time; the clock's time waits behind it.
+void DescribeDialHands(const ClockState& s, int w, int h, DialHands* hands) {
+    // A question shows its own time; the clock's time waits behind it. Not following, the clock
+    // holds no seconds (StopTimer clears them): the minute hand stands on its minute.
     const int shownHour = s.quizActive ? s.quizHour : s.hour;
     const int shownMinute = s.quizActive ? s.quizMinute : s.minute;
-    if (!s.followTimer) {
-        s.second = 0;
-        s.millisecond = 0;
-    }
 
     // Degree indices: the hour hand moves half a degree a minute, the minute hand a degree
     // every ten seconds, the second hand a degree every 167 ms (the follow timer's period).
@@ -85,4 +82,26 @@ void DescribeDialHands(ClockState& s, int w, int h, DialHands* hands) {
     hands->secondHand[1] = DialCentre(w, h);
     hands->secondHand[2] = ToClient(t.secondTail, si, w, h);
     hands->secondPenWidth = SecondPenWidth(DialFrameOf(w, h).side);
+}
+
+void DrawDialFace(const Painter& painter, int w, int h, int labelWidth, int labelHeight) {
+    DialFace face;
+    DescribeDialFace(w, h, labelWidth, labelHeight, &face);
+    painter.fillRect(0, 0, w, h, DIAL_GROUND_COLOUR);
+    painter.lines(face.ticks, DIAL_TICKS, face.tickPenWidth, DIAL_TICK_COLOUR);
+    painter.lines(face.spokes, DIAL_SPOKES, face.spokePenWidth, DIAL_TICK_COLOUR);
+    painter.numerals(face.numerals, DIAL_NUMERALS, DIAL_NUMERAL_COLOUR, DIAL_GROUND_COLOUR);
+}
+
+void PaintDialPicture(const Painter& painter, const ClockState& s, int w, int h) {
+    DialHands hands;
+    DescribeDialHands(s, w, h, &hands);
+    if (!painter.copyFace())
+        return; // before the first layout or after closing: nothing to show
+    painter.polygon(hands.hourHand, DIAL_HAND_CORNERS, DIAL_HOUR_COLOUR, DIAL_HOUR_COLOUR);
+    painter.polygon(hands.minuteHand, DIAL_HAND_CORNERS, DIAL_MINUTE_COLOUR, DIAL_MINUTE_COLOUR);
+    if (hands.hasSecondHand)
+        painter.polyline(hands.secondHand, DIAL_SECOND_HAND_POINTS, hands.secondPenWidth,
+                         DIAL_SECOND_COLOUR);
+    painter.showDial();
 }

@@ -5,6 +5,7 @@
 
 #include "core/clock/clock_state.h"
 #include "core/display/dial_tables.h"
+#include "core/display/draw.h"
 
 // readout.cpp
 void RefreshReadout(ClockState& s);
@@ -14,10 +15,6 @@ void DescribeDialInWords(const ClockState& s, char (&text)[DIAL_WORDS_SIZE]);
 
 // dial_paint.cpp
 
-struct DialColour {
-    int red, green, blue; // 0 to 255
-};
-
 inline constexpr DialColour DIAL_GROUND_COLOUR = {255, 255, 255}; // the face and its margins
 inline constexpr DialColour DIAL_TICK_COLOUR = {192, 192, 192};   // ticks and spokes
 inline constexpr DialColour DIAL_NUMERAL_COLOUR = {0, 0, 0};      // on opaque white cells
@@ -25,19 +22,8 @@ inline constexpr DialColour DIAL_HOUR_COLOUR = {255, 0, 0};
 inline constexpr DialColour DIAL_MINUTE_COLOUR = {0, 0, 255};
 inline constexpr DialColour DIAL_SECOND_COLOUR = {0, 0, 0};
 
-struct DialLine {
-    DialPoint from, to;
-};
-
 const int DIAL_SPOKES = 6;
 const int DIAL_NUMERALS = 12;
-
-// A numeral in the label font, whose cell is labelWidth x labelHeight pixels.
-struct DialNumeral {
-    char text[3]; // "12", "1" .. "11"
-    int length;   // bytes of text
-    DialPoint topLeft;
-};
 
 // What does not move: drawn once for each size of the dial. A pen width of 0 is the thinnest
 // line, one pixel whatever the size.
@@ -53,6 +39,8 @@ struct DialFace {
 // A hand's kite in drawing order: tip, left corner, tail, right corner. Filled and outlined
 // (one-pixel outline) in its colour.
 const int DIAL_HAND_CORNERS = 4;
+// The second hand: a line from the tip through the pivot to the end of the tail.
+const int DIAL_SECOND_HAND_POINTS = 3;
 
 // What moves: drawn over the face at every paint, hour hand first, the minute hand over it,
 // then the second hand while the clock follows the local time.
@@ -60,7 +48,7 @@ struct DialHands {
     DialPoint hourHand[DIAL_HAND_CORNERS];
     DialPoint minuteHand[DIAL_HAND_CORNERS];
     bool hasSecondHand;
-    DialPoint secondHand[3]; // a line from the tip through the pivot to the end of the tail
+    DialPoint secondHand[DIAL_SECOND_HAND_POINTS];
     int secondPenWidth;
 };
 
@@ -68,6 +56,11 @@ struct DialHands {
 void DescribeDialFace(int w, int h, int labelWidth, int labelHeight, DialFace* face);
 
 // The hands of a w x h dial for the time shown: the question's during a quiz, else the clock's.
-// Not following the local time, the minute hand stands exactly on its minute: second and
-// millisecond are set to 0.
-void DescribeDialHands(ClockState& s, int w, int h, DialHands* hands);
+void DescribeDialHands(const ClockState& s, int w, int h, DialHands* hands);
+
+// The face drawn onto the surface the painter keeps for a w x h dial: the ground everywhere,
+// also beside the face when the dial is not square, the ticks, the spokes, the numerals.
+void DrawDialFace(const Painter& painter, int w, int h, int labelWidth, int labelHeight);
+// A paint of a w x h dial: the kept face copied, the hour hand, the minute hand over it, the
+// second hand while following, and the picture shown.
+void PaintDialPicture(const Painter& painter, const ClockState& s, int w, int h);

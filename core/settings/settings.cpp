@@ -21,10 +21,7 @@ void SaveClockSettings(const ClockState& s) {
 
 void RestoreDefaults(ClockState& s) {
     // Timer 1 stops in either mode: the talking clock ends below.
-    if (s.followTimer) {
-        frontEnd.stopTimer();
-        s.followTimer = 0;
-    }
+    StopTimer(s);
     if (s.quizActive)
         LeaveQuiz(s);
 

@@ -26,8 +26,7 @@ void ArmStartupDelay(ClockState& s) {
 // The deferred start-up: the window and its controls exist and have been shown. Until now the
 // clock has shown twelve o'clock.
 void FirstTick(ClockState& s) {
-    frontEnd.stopTimer();
-    s.followTimer = 0;
+    StopTimer(s);
     s.startupDone = 1;
 
     if (s.talkingMode == 1)
@@ -56,8 +55,5 @@ void TimerTick(ClockState& s) {
 
 void CloseClock(ClockState& s) {
     LeaveQuiz(s);
-    if (s.followTimer) {
-        frontEnd.stopTimer();
-        s.followTimer = 0;
-    }
+    StopTimer(s);
 }

@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "core/clock/clock.h"
 #include "core/display/display.h"
+#include "tests/unit/recording_front_end.h"
 
 namespace {
 
@@ -43,8 +45,6 @@ TEST_CASE("the hands: the time shown, the minute exact unless following, the sec
     ClockState s;
     s.hour = 3;
     s.minute = 30;
-    s.second = 42; // left from the last reading
-    s.millisecond = 500;
     DialHands hands;
     DescribeDialHands(s, 276, 236, &hands);
     const DialPoint hour[] = {{208, 136}, {139, 111}, {124, 114}, {136, 124}};
@@ -55,8 +55,6 @@ TEST_CASE("the hands: the time shown, the minute exact unless following, the sec
         CheckPoint(hands.minuteHand[i], minute[i]);
     }
     CHECK_FALSE(hands.hasSecondHand);
-    CHECK(s.second == 0); // standing still: the minute hand exactly on its minute
-    CHECK(s.millisecond == 0);
 
     // Following at 10:15:42.500: the minute hand at degree 94, the second hand at 254.
     s.hour = 10;
@@ -83,7 +81,8 @@ TEST_CASE("the hands: the time shown, the minute exact unless following, the sec
     s.quizActive = 1;
     s.quizHour = 0;
     s.quizMinute = 0;
-    s.followTimer = 0;
+    UseRecordingFrontEnd();
+    StopTimer(s); // a question stops following
     DescribeDialHands(s, 480, 480, &hands);
     CheckPoint(hands.hourHand[0], {240, 90});
     CheckPoint(hands.minuteHand[0], {240, 40});

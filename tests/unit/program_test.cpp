@@ -497,3 +497,37 @@ TEST_CASE("a finger's drag steps a minute at a time toward its direction, across
     CHECK(s.hour == 11);
     CHECK(s.minute == 30);
 }
+
+TEST_CASE("where timer 1 stops, the seconds of the last reading go: the minute hand stands still") {
+    struct Case {
+        const char* what;
+        bool talking;
+        void (*act)(ClockState& s);
+        bool cleared;
+    };
+    const Case cases[] = {
+        {"an arrow", false, [](ClockState& s) { DispatchCommand(s, IDC_HOUR_UP); }, true},
+        {"やめる", false, [](ClockState& s) { DispatchCommand(s, IDC_STOP); }, true},
+        {"defaults", true, [](ClockState& s) { DispatchCommand(s, IDM_RESET); }, true},
+        {"closing", true, CloseClock, true},
+        {"an arrow, talking", true, [](ClockState& s) { DispatchCommand(s, IDC_HOUR_UP); }, false},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.what);
+        ClockState s = Prepare({3, 30, true, c.talking, false, 0, 0});
+        TimerTick(s); // 13:45:10.500
+        REQUIRE(s.second == 10);
+        c.act(s);
+        CHECK((s.followTimer == 0) == c.cleared);
+        CHECK((s.second == 0 && s.millisecond == 0) == c.cleared);
+    }
+
+    // A timer that cannot be set leaves the clock still as well.
+    ClockState s = Prepare({3, 30, true, false, false, 0, 0});
+    TimerTick(s);
+    recording.timerResult = 0;
+    DispatchCommand(s, IDC_NOW);
+    CHECK(s.followTimer == 0);
+    CHECK(s.second == 0);
+    CHECK(s.millisecond == 0);
+}

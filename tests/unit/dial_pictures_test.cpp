@@ -1,0 +1,162 @@
+// The dial's pictures as the primitives that draw them, against tests/dial_pictures.txt, the
+// table that the page's module is checked against too.
+#include <doctest/doctest.h>
+
+#include <stdio.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/clock/clock.h"
+#include "core/display/display.h"
+#include "core/shell/program.h"
+#include "res/resource.h"
+#include "tests/unit/recording_front_end.h"
+
+namespace {
+
+std::vector<std::string> drawn;
+
+std::string Colour(DialColour c) {
+    char text[8];
+    snprintf(text, sizeof text, "#%02x%02x%02x", c.red, c.green, c.blue);
+    return text;
+}
+
+std::string Point(DialPoint p) {
+    return std::to_string(p.x) + "," + std::to_string(p.y);
+}
+
+void FillRect(int x, int y, int width, int height, DialColour colour) {
+    drawn.push_back("rect " + std::to_string(x) + " " + std::to_string(y) + " " +
+                    std::to_string(width) + " " + std::to_string(height) + " " + Colour(colour));
+}
+
+void Lines(const DialLine* lines, int count, int penWidth, DialColour colour) {
+    std::string line = "lines " + std::to_string(penWidth) + " " + Colour(colour);
+    for (int i = 0; i < count; i++)
+        line += " " + Point(lines[i].from) + ">" + Point(lines[i].to);
+    drawn.push_back(line);
+}
+
+void Polyline(const DialPoint* points, int count, int penWidth, DialColour colour) {
+    std::string line = "polyline " + std::to_string(penWidth) + " " + Colour(colour);
+    for (int i = 0; i < count; i++)
+        line += " " + Point(points[i]);
+    drawn.push_back(line);
+}
+
+void Polygon(const DialPoint* corners, int count, DialColour fill, DialColour outline) {
+    std::string line = "polygon " + Colour(fill) + " " + Colour(outline);
+    for (int i = 0; i < count; i++)
+        line += " " + Point(corners[i]);
+    drawn.push_back(line);
+}
+
+void Numerals(const DialNumeral* numerals, int count, DialColour ink, DialColour cell) {
+    std::string line = "numerals " + Colour(ink) + " " + Colour(cell);
+    for (int n = 0; n < count; n++)
+        line += " " + std::string(numerals[n].text, numerals[n].length) + "@" +
+                Point(numerals[n].topLeft);
+    drawn.push_back(line);
+}
+
+bool hasFace = true;
+
+bool CopyFace() {
+    drawn.push_back(hasFace ? "copy face" : "no face");
+    return hasFace;
+}
+
+void ShowDial() {
+    drawn.push_back("show");
+}
+
+const Painter recordingPainter = {
+    .fillRect = FillRect,
+    .lines = Lines,
+    .polyline = Polyline,
+    .polygon = Polygon,
+    .numerals = Numerals,
+    .copyFace = CopyFace,
+    .showDial = ShowDial,
+};
+
+struct Case {
+    std::string title;
+    std::vector<std::string> drawn;
+};
+
+// Cases start at an unindented line; what they draw follows, one primitive a line, indented.
+std::vector<Case> ReadTable() {
+    std::ifstream file(HORLO_TESTS_DIR "/dial_pictures.txt");
+    REQUIRE(file.is_open());
+    std::vector<Case> cases;
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        if (line[0] != ' ')
+            cases.push_back(Case{line, {}});
+        else if (!cases.empty())
+            cases.back().drawn.push_back(line.substr(line.find_first_not_of(' ')));
+    }
+    return cases;
+}
+
+// "face W H LABELWIDTH LABELHEIGHT", "paint W H at H:M" (set with the hour and minute buttons),
+// "paint W H following H:M:S.MS" (いまのじかん at that local time).
+std::vector<std::string> Draw(const std::string& title) {
+    std::istringstream words(title);
+    std::string what, how, time;
+    int w = 0, h = 0;
+    words >> what >> w >> h;
+    drawn.clear();
+    if (what == "face") {
+        int labelWidth = 0, labelHeight = 0;
+        words >> labelWidth >> labelHeight;
+        DrawDialFace(recordingPainter, w, h, labelWidth, labelHeight);
+        return drawn;
+    }
+    words >> how >> time;
+    UseRecordingFrontEnd();
+    ClockState s;
+    StartUp(s, 0);
+    int hour = 0, minute = 0, second = 0, millisecond = 0;
+    sscanf(time.c_str(), "%d:%d:%d.%d", &hour, &minute, &second, &millisecond);
+    if (how == "at") {
+        DispatchCommand(s, IDC_HOUR_1 + (hour + 11) % 12);
+        DispatchCommand(s, IDC_MIN_00 + minute / 5);
+    } else {
+        recording.now = LocalTime{2026, 12, 6, hour, minute, second, millisecond};
+        DispatchCommand(s, IDC_NOW);
+    }
+    drawn.clear();
+    PaintDialPicture(recordingPainter, s, w, h);
+    return drawn;
+}
+
+} // namespace
+
+TEST_CASE("the dial's pictures drawn with the primitives, as the table has them") {
+    BuildDialTables();
+    const std::vector<Case> cases = ReadTable();
+    CHECK(cases.size() >= 3);
+    for (const Case& c : cases) {
+        CAPTURE(c.title);
+        const std::vector<std::string> actual = Draw(c.title);
+        CHECK(actual == c.drawn);
+    }
+}
+
+TEST_CASE("a paint before the face is kept draws nothing") {
+    BuildDialTables();
+    ClockState s;
+    hasFace = false;
+    drawn.clear();
+    PaintDialPicture(recordingPainter, s, 276, 236);
+    hasFace = true;
+    CHECK(drawn == std::vector<std::string>{"no face"});
+}
