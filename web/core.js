@@ -1,6 +1,7 @@
-// The clock's core, horlo.wasm: loaded with the effects the page carries out, and its exports
-// wrapped so that the rest of the page speaks in numbers and plain objects. The integer arrays
-// the core hands out are read here, laid out as web/module.cpp describes them.
+// The clock's core, horlo.wasm: loaded with the effects the page carries out and the dial's
+// drawing functions, and its exports wrapped so that the rest of the page speaks in numbers and
+// plain objects. The integers the core hands out are read here, laid out as web/module.cpp
+// describes them.
 import { loadCore } from "./loader.js";
 
 // What a press on the dial led to (DialPressResult).
@@ -13,32 +14,24 @@ export const LAYOUT_NORMAL = 0;
 export const LAYOUT_TALKING = 1;
 export const LAYOUT_PORTRAIT = 2;
 
-const TICKS = 60;
-const SPOKES = 6;
-const NUMERALS = 12;
 const TEXT_BUFFER_SIZE = 64;
 
 let core = null;
+let drawing = {};
 
-function ints(address, count) {
+// count 32-bit integers at address, copied.
+export function ints(address, count) {
     return new Int32Array(core.memory.buffer, address, count).slice();
 }
 
-function lines(numbers, at, count) {
-    const out = [];
-    for (let i = 0; i < count; i++, at += 4) out.push(numbers.slice(at, at + 4));
-    return out;
-}
-
-function points(numbers, at, count) {
-    const out = [];
-    for (let i = 0; i < count; i++, at += 2) out.push([numbers[at], numbers[at + 1]]);
-    return out;
+// The dial's drawing functions (module "horlo"), given before the core is opened.
+export function useDrawing(functions) {
+    drawing = functions;
 }
 
 // effects: the functions of the module "horlo", each called with the core's raw arguments.
 export async function openCore(source, effects) {
-    core = await loadCore(source, { horlo: effects });
+    core = await loadCore(source, { horlo: { ...drawing, ...effects } });
 }
 
 // The UTF-8 text at address, read at once.
@@ -46,9 +39,8 @@ export function text(address) {
     return core.readString(address);
 }
 
-// The local time now, written as the fields year .. millisecond at the address the core gave.
-export function writeLocalTime(address) {
-    const d = new Date();
+// The local time now (or d), written as the fields year .. millisecond at the address the core gave.
+export function writeLocalTime(address, d = new Date()) {
     new Int32Array(core.memory.buffer, address, 7).set([
         d.getFullYear(),
         d.getMonth() + 1,
@@ -79,50 +71,11 @@ export function storedInt(stored, fallback) {
     return x().horlo_stored_int(bytes.length, fallback);
 }
 
-// The face of a w x h dial with its numerals in a labelWidth x labelHeight font.
-export function face(w, h, labelWidth, labelHeight) {
-    const count = 2 + 4 * TICKS + 4 * SPOKES + 3 * NUMERALS;
-    const n = ints(x().horlo_face(w, h, labelWidth, labelHeight), count);
-    const numeralsAt = 2 + 4 * TICKS + 4 * SPOKES;
-    const numerals = [];
-    for (let i = 0; i < NUMERALS; i++) {
-        const at = numeralsAt + 3 * i;
-        numerals.push({ text: String(n[at]), left: n[at + 1], top: n[at + 2] });
-    }
-    return {
-        tickPenWidth: n[0],
-        spokePenWidth: n[1],
-        ticks: lines(n, 2, TICKS),
-        spokes: lines(n, 2 + 4 * TICKS, SPOKES),
-        numerals,
-    };
-}
-
-// The hands of a w x h dial for the time the core shows now.
-export function hands(w, h) {
-    const n = ints(x().horlo_hands(w, h), 2 * 4 * 2 + 1 + 3 * 2 + 1);
-    return {
-        hour: points(n, 0, 4),
-        minute: points(n, 8, 4),
-        hasSecondHand: n[16] !== 0,
-        second: points(n, 17, 3),
-        secondPenWidth: n[23],
-    };
-}
-
-// The dial's colours as CSS colours.
-export function colours() {
-    const n = ints(x().horlo_colours(), 18);
-    const css = (i) => `rgb(${n[3 * i]}, ${n[3 * i + 1]}, ${n[3 * i + 2]})`;
-    return {
-        ground: css(0),
-        tick: css(1),
-        numeral: css(2),
-        hour: css(3),
-        minute: css(4),
-        second: css(5),
-    };
-}
+// The face of a w x h dial with its numerals in a labelWidth x labelHeight font, and a paint of
+// it for the time shown now: drawn with the drawing functions.
+export const drawFace = (w, h, labelWidth, labelHeight) =>
+    x().horlo_draw_face(w, h, labelWidth, labelHeight);
+export const paintDial = (w, h) => x().horlo_paint_dial(w, h);
 
 // The layout of a W x H client area: { arrangement, places: Map id -> {x, y, width, height},
 // label: {height, width}, readout: {height, width} }.

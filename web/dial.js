@@ -1,6 +1,10 @@
-// The dial on a canvas, drawn from the core's picture of it in device pixels, one to one, so that
-// it is sharp at any devicePixelRatio. The face is drawn once for each size into a canvas of its
-// own; a paint copies it and draws the hands over it.
+// The dial on a canvas: the drawing functions the core paints it with (module "horlo", one for
+// each primitive web/module.cpp declares), in device pixels, one to one, so that it is sharp at
+// any devicePixelRatio. The face is drawn once for each size into a canvas of its own; a paint
+// copies it and draws the hands over it.
+//
+// What the core draws is written down as it draws (a list of primitives, each a plain object)
+// and carried out on a canvas when the page's effects reach it.
 import * as core from "./core.js";
 
 const LABEL_FONT = '"MS Gothic", "IPAGothic", "Noto Sans Mono CJK JP", monospace';
@@ -8,13 +12,80 @@ const LABEL_FONT = '"MS Gothic", "IPAGothic", "Noto Sans Mono CJK JP", monospace
 let canvas = null;
 let context = null;
 let faceCanvas = null;
-let colours = null;
+let label = { width: 1, height: 1 }; // the label font's cell in device pixels
+
+// Where the drawing functions write down what the core draws, while it draws.
+let drawn = null;
+
+const css = (colour) => `#${colour.toString(16).padStart(6, "0")}`;
+
+function pairs(address, count) {
+    const n = core.ints(address, 2 * count);
+    const out = [];
+    for (let i = 0; i < 2 * count; i += 2) out.push([n[i], n[i + 1]]);
+    return out;
+}
+
+// The module's drawing functions, each the primitive of web/module.cpp of the same name.
+export const drawing = {
+    fillRect(x, y, width, height, colour) {
+        drawn.push({ kind: "rect", x, y, width, height, colour: css(colour) });
+    },
+    lines(points, count, penWidth, colour) {
+        const ends = pairs(points, 2 * count);
+        const lines = [];
+        for (let i = 0; i < ends.length; i += 2) lines.push([...ends[i], ...ends[i + 1]]);
+        drawn.push({ kind: "lines", penWidth, colour: css(colour), lines });
+    },
+    polyline(points, count, penWidth, colour) {
+        drawn.push({
+            kind: "polyline",
+            penWidth,
+            colour: css(colour),
+            points: pairs(points, count),
+        });
+    },
+    polygon(points, count, fill, outline) {
+        drawn.push({
+            kind: "polygon",
+            fill: css(fill),
+            outline: css(outline),
+            points: pairs(points, count),
+        });
+    },
+    numerals(numbers, count, ink, cell) {
+        const n = core.ints(numbers, 3 * count);
+        const numerals = [];
+        for (let i = 0; i < 3 * count; i += 3)
+            numerals.push({ text: String(n[i]), left: n[i + 1], top: n[i + 2] });
+        drawn.push({ kind: "numerals", ink: css(ink), cell: css(cell), numerals });
+    },
+    copyFace() {
+        const hasFace = faceCanvas !== null && faceCanvas.width > 0 && faceCanvas.height > 0;
+        drawn.push({ kind: hasFace ? "copy face" : "no face" });
+        return hasFace ? 1 : 0;
+    },
+    showDial() {
+        drawn.push({ kind: "show" });
+    },
+};
+core.useDrawing(drawing);
+
+// What the core draws while draw() runs, as a list of primitives.
+export function record(draw) {
+    drawn = [];
+    try {
+        draw();
+        return drawn;
+    } finally {
+        drawn = null;
+    }
+}
 
 export function attach(element) {
     canvas = element;
     context = canvas.getContext("2d");
     faceCanvas = document.createElement("canvas");
-    colours = core.colours();
 }
 
 // The canvas's size in device pixels for its CSS box.
@@ -33,105 +104,115 @@ function pen(target, width) {
     return w % 2 === 1 ? 0.5 : 0;
 }
 
-function drawLines(target, lines, width) {
-    const o = pen(target, width);
-    target.beginPath();
-    for (const [x1, y1, x2, y2] of lines) {
-        target.moveTo(x1 + o, y1 + o);
-        target.lineTo(x2 + o, y2 + o);
-    }
-    target.stroke();
-}
-
-function drawFace(w, h, labelWidth, labelHeight) {
-    faceCanvas.width = w;
-    faceCanvas.height = h;
-    const target = faceCanvas.getContext("2d");
-    target.fillStyle = colours.ground;
-    target.fillRect(0, 0, w, h);
-    if (w === 0 || h === 0) return;
-    const picture = core.face(w, h, labelWidth, labelHeight);
-    target.strokeStyle = colours.tick;
-    target.lineCap = "square";
-    drawLines(target, picture.ticks, picture.tickPenWidth);
-    drawLines(target, picture.spokes, picture.spokePenWidth);
-    // Each digit fills a cell of the label font, on an opaque white cell as the window system
-    // draws its text; the glyphs are stretched to the cell's width.
-    target.font = `${labelHeight}px ${LABEL_FONT}`;
+// Each digit fills a cell of the label font, on an opaque cell as the window system draws its
+// text; the glyphs are stretched to the cell's width.
+function drawNumerals(target, { ink, cell, numerals }) {
+    target.font = `${label.height}px ${LABEL_FONT}`;
     target.textBaseline = "top";
-    const advance = target.measureText("0").width || labelWidth;
-    for (const { text, left, top } of picture.numerals) {
-        target.fillStyle = colours.ground;
-        target.fillRect(left, top, labelWidth * text.length, labelHeight);
-        target.fillStyle = colours.numeral;
+    const advance = target.measureText("0").width || label.width;
+    for (const { text, left, top } of numerals) {
+        target.fillStyle = cell;
+        target.fillRect(left, top, label.width * text.length, label.height);
+        target.fillStyle = ink;
         target.save();
         target.translate(left, top);
-        target.scale(labelWidth / advance, 1);
+        target.scale(label.width / advance, 1);
         target.fillText(text, 0, 0);
         target.restore();
     }
 }
 
+// One primitive carried out on a canvas's context.
+function draw(target, primitive) {
+    switch (primitive.kind) {
+        case "rect":
+            target.fillStyle = primitive.colour;
+            target.fillRect(primitive.x, primitive.y, primitive.width, primitive.height);
+            break;
+        case "lines": {
+            // Square ends for the face's lines, as the page has always drawn them.
+            target.strokeStyle = primitive.colour;
+            target.lineCap = "square";
+            const o = pen(target, primitive.penWidth);
+            target.beginPath();
+            for (const [x1, y1, x2, y2] of primitive.lines) {
+                target.moveTo(x1 + o, y1 + o);
+                target.lineTo(x2 + o, y2 + o);
+            }
+            target.stroke();
+            break;
+        }
+        case "polyline": {
+            target.strokeStyle = primitive.colour;
+            target.lineCap = "butt";
+            const o = pen(target, primitive.penWidth);
+            target.beginPath();
+            primitive.points.forEach(([x, y], i) =>
+                (i === 0 ? target.moveTo : target.lineTo).call(target, x + o, y + o),
+            );
+            target.stroke();
+            break;
+        }
+        case "polygon":
+            target.fillStyle = primitive.fill;
+            target.strokeStyle = primitive.outline;
+            target.lineWidth = 1;
+            target.beginPath();
+            primitive.points.forEach(([x, y], i) =>
+                (i === 0 ? target.moveTo : target.lineTo).call(target, x + 0.5, y + 0.5),
+            );
+            target.closePath();
+            target.fill();
+            target.stroke();
+            break;
+        case "numerals":
+            drawNumerals(target, primitive);
+            break;
+        case "copy face":
+            target.drawImage(faceCanvas, 0, 0);
+            break;
+    }
+}
+
+function drawFace(w, h) {
+    faceCanvas.width = w;
+    faceCanvas.height = h;
+    if (w === 0 || h === 0) return;
+    const target = faceCanvas.getContext("2d");
+    for (const primitive of record(() => core.drawFace(w, h, label.width, label.height)))
+        draw(target, primitive);
+}
+
 // Lays the dial out at width x height CSS pixels with the label font of the layout.
-export function resize(width, height, label) {
+export function resize(width, height, labelFont) {
     const { w, h } = deviceSize(width, height);
     canvas.style.width = `${width}px`;
     canvas.style.height = `${height}px`;
     canvas.width = w;
     canvas.height = h;
     const ratio = window.devicePixelRatio || 1;
-    drawFace(
-        w,
-        h,
-        Math.max(1, Math.round(label.width * ratio)),
-        Math.max(1, Math.round(label.height * ratio)),
-    );
+    label = {
+        width: Math.max(1, Math.round(labelFont.width * ratio)),
+        height: Math.max(1, Math.round(labelFont.height * ratio)),
+    };
+    drawFace(w, h);
     paint(snapshot());
 }
 
-// The hands and the words for the time the core shows now, for the dial's present size.
+// The paint and the words for the time the core shows now, for the dial's present size.
 export function snapshot() {
-    return {
-        w: canvas.width,
-        h: canvas.height,
-        hands: core.hands(canvas.width, canvas.height),
-        words: core.dialWords(),
-    };
-}
-
-function drawHand(corners, colour) {
-    context.fillStyle = colour;
-    context.strokeStyle = colour;
-    context.lineWidth = 1;
-    context.beginPath();
-    corners.forEach(([x, y], i) =>
-        (i === 0 ? context.moveTo : context.lineTo).call(context, x + 0.5, y + 0.5),
-    );
-    context.closePath();
-    context.fill();
-    context.stroke();
+    const { width: w, height: h } = canvas;
+    return { w, h, drawn: record(() => core.paintDial(w, h)), words: core.dialWords() };
 }
 
 // Shows a snapshot: the face copied, the hour hand, the minute hand over it, the second hand.
 export function paint(shot) {
-    // Taken for another size: the hands are asked for again at this one.
-    const { hands, words } =
+    // Taken for another size: the paint is asked for again at this one.
+    const { drawn: primitives, words } =
         shot.w === canvas.width && shot.h === canvas.height ? shot : snapshot();
     canvas.setAttribute("aria-label", words);
     if (canvas.width === 0 || canvas.height === 0) return;
-    context.drawImage(faceCanvas, 0, 0);
-    drawHand(hands.hour, colours.hour);
-    drawHand(hands.minute, colours.minute);
-    if (hands.hasSecondHand) {
-        context.strokeStyle = colours.second;
-        context.lineCap = "butt";
-        const o = pen(context, hands.secondPenWidth);
-        context.beginPath();
-        hands.second.forEach(([x, y], i) =>
-            (i === 0 ? context.moveTo : context.lineTo).call(context, x + o, y + o),
-        );
-        context.stroke();
-    }
+    for (const primitive of primitives) draw(context, primitive);
 }
 
 // The dial's centre and shorter side in its own (device) pixels, for a pointer at clientX/Y.

@@ -4,8 +4,10 @@
 // DOM, Web Audio and its storage, and reports input through the exports; it holds no rule of the
 // clock. Texts cross as UTF-8, NUL-terminated, at addresses in the module's memory.
 //
-// Numbers that describe a picture or a layout cross as one array of 32-bit integers, laid out
-// as each export below tells. An array stays valid until the next call of the same export.
+// The dial is drawn by the core with the page's drawing functions, one import for each primitive
+// of a Painter (core/display/draw.h). Points cross as x, y pairs of 32-bit integers and colours
+// as 0xRRGGBB, at addresses valid during the call. The layout crosses as one array of 32-bit
+// integers, laid out as its export tells, valid until the next call.
 #include "core/front_end.h"
 #include "core/shell/program.h"
 #include "core/clock/clock.h"
@@ -14,8 +16,6 @@
 #include "core/input/input.h"
 #include "core/settings/settings.h"
 #include "core/settings/settings_values.h"
-
-#include <initializer_list>
 
 #if defined(__wasm__)
 #define HORLO_IMPORT(name) __attribute__((import_module("horlo"), import_name(name)))
@@ -41,6 +41,23 @@ HORLO_IMPORT("playClip") void ImportPlayClip(int clip, int wait);
 HORLO_IMPORT("writeSetting") void ImportWriteSetting(const char* key, int value);
 HORLO_IMPORT("showAbout") void ImportShowAbout();
 HORLO_IMPORT("confirmQuit") void ImportConfirmQuit();
+
+// The dial's drawing, each the Painter primitive of the same name; a point is an x, y pair.
+// The rectangle from (x, y), width x height, filled.
+HORLO_IMPORT("fillRect") void ImportFillRect(int x, int y, int width, int height, int colour);
+// count lines with one pen, each its start point and then its end point.
+HORLO_IMPORT("lines") void ImportLines(const int* points, int count, int penWidth, int colour);
+// One line through count points.
+HORLO_IMPORT("polyline")
+void ImportPolyline(const int* points, int count, int penWidth, int colour);
+// The polygon through count points, filled and outlined with a one-pixel pen.
+HORLO_IMPORT("polygon") void ImportPolygon(const int* points, int count, int fill, int outline);
+// count numerals in the label font, each as its value, left, top: ink on opaque cells.
+HORLO_IMPORT("numerals") void ImportNumerals(const int* numerals, int count, int ink, int cell);
+// A paint starts from the face drawn last; 0 when there is none.
+HORLO_IMPORT("copyFace") int ImportCopyFace();
+// The finished picture shown.
+HORLO_IMPORT("showDial") void ImportShowDial();
 }
 
 static void WebReadLocalTime(LocalTime* now) {
@@ -75,6 +92,60 @@ static void Nothing() {}
 static void NoPointerBox(const ClipBox*) {}
 static void NoPointerMove(PixelPoint) {}
 
+static int Rgb(DialColour colour) {
+    return colour.red << 16 | colour.green << 8 | colour.blue;
+}
+
+static const int* Pairs(const DialPoint* points) {
+    static_assert(sizeof(DialPoint) == 2 * sizeof(int) && sizeof(DialLine) == 2 * sizeof(DialPoint),
+                  "points and lines are x, y pairs");
+    return &points->x;
+}
+
+static void WebFillRect(int x, int y, int width, int height, DialColour colour) {
+    ImportFillRect(x, y, width, height, Rgb(colour));
+}
+
+static void WebLines(const DialLine* lines, int count, int penWidth, DialColour colour) {
+    ImportLines(Pairs(&lines->from), count, penWidth, Rgb(colour));
+}
+
+static void WebPolyline(const DialPoint* points, int count, int penWidth, DialColour colour) {
+    ImportPolyline(Pairs(points), count, penWidth, Rgb(colour));
+}
+
+static void WebPolygon(const DialPoint* corners, int count, DialColour fill, DialColour outline) {
+    ImportPolygon(Pairs(corners), count, Rgb(fill), Rgb(outline));
+}
+
+static void WebNumerals(const DialNumeral* numerals, int count, DialColour ink, DialColour cell) {
+    int values[3 * DIAL_NUMERALS];
+    count = count < DIAL_NUMERALS ? count : DIAL_NUMERALS;
+    for (int n = 0; n < count; n++) {
+        int value = 0;
+        for (int i = 0; i < numerals[n].length; i++)
+            value = value * 10 + (numerals[n].text[i] - '0');
+        values[3 * n] = value;
+        values[3 * n + 1] = numerals[n].topLeft.x;
+        values[3 * n + 2] = numerals[n].topLeft.y;
+    }
+    ImportNumerals(values, count, Rgb(ink), Rgb(cell));
+}
+
+static bool WebCopyFace() {
+    return ImportCopyFace() != 0;
+}
+
+static const Painter webPainter = {
+    .fillRect = WebFillRect,
+    .lines = WebLines,
+    .polyline = WebPolyline,
+    .polygon = WebPolygon,
+    .numerals = WebNumerals,
+    .copyFace = WebCopyFace,
+    .showDial = ImportShowDial,
+};
+
 static ClockState state;
 
 static void UseWebFrontEnd() {
@@ -106,24 +177,9 @@ static void UseWebFrontEnd() {
 static const int TEXT_BUFFER_SIZE = 64;
 static char textBuffer[TEXT_BUFFER_SIZE];
 
-// The dial's picture and the layout, for the page to read.
-static const int FACE_NUMBERS = 2 + 4 * DIAL_TICKS + 4 * DIAL_SPOKES + 3 * DIAL_NUMERALS;
-static const int HANDS_NUMBERS = 2 * DIAL_HAND_CORNERS * 2 + 1 + 3 * 2 + 1;
-static const int COLOUR_NUMBERS = 3 * 6;
+// The layout, for the page to read.
 static const int LAYOUT_NUMBERS = 2 + 5 * LAYOUT_MAX_PLACES + 4;
-static int numbers[FACE_NUMBERS]; // the largest of the four
-
-// Each writes its numbers at `at` and moves it past them.
-static void Put(int*& at, DialPoint point) {
-    *at++ = point.x;
-    *at++ = point.y;
-}
-
-static void Put(int*& at, const DialColour& colour) {
-    *at++ = colour.red;
-    *at++ = colour.green;
-    *at++ = colour.blue;
-}
+static int numbers[LAYOUT_NUMBERS];
 
 extern "C" {
 
@@ -179,56 +235,15 @@ void horlo_close() {
     SaveClockSettings(state);
 }
 
-// The face of a w x h dial whose numerals are drawn in a labelWidth x labelHeight font:
-// tick pen width, spoke pen width; 60 ticks as x1, y1, x2, y2 (outer end first); 6 spokes the
-// same way; 12 numerals as value, left, top (the value's decimal digits drawn from there).
-const int* horlo_face(int w, int h, int labelWidth, int labelHeight) {
-    DialFace face;
-    DescribeDialFace(w, h, labelWidth, labelHeight, &face);
-    int* at = numbers;
-    *at++ = face.tickPenWidth;
-    *at++ = face.spokePenWidth;
-    for (const DialLine& tick : face.ticks) {
-        Put(at, tick.from);
-        Put(at, tick.to);
-    }
-    for (const DialLine& spoke : face.spokes) {
-        Put(at, spoke.from);
-        Put(at, spoke.to);
-    }
-    for (int n = 0; n < DIAL_NUMERALS; n++) {
-        *at++ = n == 0 ? 12 : n;
-        Put(at, face.numerals[n].topLeft);
-    }
-    return numbers;
+// The face of a w x h dial whose numerals are drawn in a labelWidth x labelHeight font, drawn
+// with the page's drawing functions for the page to keep.
+void horlo_draw_face(int w, int h, int labelWidth, int labelHeight) {
+    DrawDialFace(webPainter, w, h, labelWidth, labelHeight);
 }
 
-// The hands of a w x h dial for the time shown now: the hour hand's four corners as x, y, the
-// minute hand's four; 1 when the second hand is drawn, else 0; its three points (tip, pivot, end
-// of the tail); its pen width.
-const int* horlo_hands(int w, int h) {
-    DialHands hands;
-    DescribeDialHands(state, w, h, &hands);
-    int* at = numbers;
-    for (const DialPoint& corner : hands.hourHand)
-        Put(at, corner);
-    for (const DialPoint& corner : hands.minuteHand)
-        Put(at, corner);
-    *at++ = hands.hasSecondHand;
-    for (const DialPoint& point : hands.secondHand)
-        Put(at, point);
-    *at++ = hands.secondPenWidth;
-    return numbers;
-}
-
-// The dial's colours as red, green, blue: ground, ticks and spokes, numerals, hour hand, minute
-// hand, second hand.
-const int* horlo_colours() {
-    int* at = numbers;
-    for (const DialColour* colour : {&DIAL_GROUND_COLOUR, &DIAL_TICK_COLOUR, &DIAL_NUMERAL_COLOUR,
-                                     &DIAL_HOUR_COLOUR, &DIAL_MINUTE_COLOUR, &DIAL_SECOND_COLOUR})
-        Put(at, *colour);
-    return numbers;
+// A paint of a w x h dial for the time shown now, with the page's drawing functions.
+void horlo_paint_dial(int w, int h) {
+    PaintDialPicture(webPainter, state, w, h);
 }
 
 // The layout of a W x H page in the arrangement its shape and the mode call for: the
@@ -264,7 +279,3 @@ const char* horlo_dial_words() {
     return words;
 }
 }
-
-static_assert(HANDS_NUMBERS <= FACE_NUMBERS && COLOUR_NUMBERS <= FACE_NUMBERS &&
-                  LAYOUT_NUMBERS <= FACE_NUMBERS,
-              "one array holds each description");

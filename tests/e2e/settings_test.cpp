@@ -289,11 +289,13 @@ static std::string MakeDirectoryOfLength(size_t length, std::vector<std::string>
     made->push_back(deep);
     // Steps of 21 bytes leave 21 to 41 for the last folder's "\" and name.
     while (length - deep.size() > 41) {
-        deep += "\\" + std::string(20, 'x');
+        deep += '\\';
+        deep.append(20, 'x');
         CreateDirectoryA(deep.c_str(), NULL);
         made->push_back(deep);
     }
-    deep += "\\" + std::string(length - deep.size() - 1, 'y');
+    deep += '\\';
+    deep.append(length - deep.size(), 'y');
     CreateDirectoryA(deep.c_str(), NULL);
     made->push_back(deep);
     return deep;

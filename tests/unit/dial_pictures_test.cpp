@@ -26,52 +26,67 @@ std::string Colour(DialColour c) {
 }
 
 std::string Point(DialPoint p) {
-    return std::to_string(p.x) + "," + std::to_string(p.y);
+    char text[24];
+    snprintf(text, sizeof text, "%d,%d", p.x, p.y);
+    return text;
 }
 
+// A primitive written down as its name and its words, each after a space.
+struct Line {
+    std::string text;
+    explicit Line(const char* name) : text(name) {}
+    Line& operator<<(const std::string& word) {
+        text += ' ';
+        text += word;
+        return *this;
+    }
+    Line& operator<<(int number) { return *this << std::to_string(number); }
+    ~Line() { drawn.push_back(text); }
+};
+
 void FillRect(int x, int y, int width, int height, DialColour colour) {
-    drawn.push_back("rect " + std::to_string(x) + " " + std::to_string(y) + " " +
-                    std::to_string(width) + " " + std::to_string(height) + " " + Colour(colour));
+    Line("rect") << x << y << width << height << Colour(colour);
 }
 
 void Lines(const DialLine* lines, int count, int penWidth, DialColour colour) {
-    std::string line = "lines " + std::to_string(penWidth) + " " + Colour(colour);
+    Line line("lines");
+    line << penWidth << Colour(colour);
     for (int i = 0; i < count; i++)
-        line += " " + Point(lines[i].from) + ">" + Point(lines[i].to);
-    drawn.push_back(line);
+        line << Point(lines[i].from).append(">").append(Point(lines[i].to));
 }
 
 void Polyline(const DialPoint* points, int count, int penWidth, DialColour colour) {
-    std::string line = "polyline " + std::to_string(penWidth) + " " + Colour(colour);
+    Line line("polyline");
+    line << penWidth << Colour(colour);
     for (int i = 0; i < count; i++)
-        line += " " + Point(points[i]);
-    drawn.push_back(line);
+        line << Point(points[i]);
 }
 
 void Polygon(const DialPoint* corners, int count, DialColour fill, DialColour outline) {
-    std::string line = "polygon " + Colour(fill) + " " + Colour(outline);
+    Line line("polygon");
+    line << Colour(fill) << Colour(outline);
     for (int i = 0; i < count; i++)
-        line += " " + Point(corners[i]);
-    drawn.push_back(line);
+        line << Point(corners[i]);
 }
 
 void Numerals(const DialNumeral* numerals, int count, DialColour ink, DialColour cell) {
-    std::string line = "numerals " + Colour(ink) + " " + Colour(cell);
+    Line line("numerals");
+    line << Colour(ink) << Colour(cell);
     for (int n = 0; n < count; n++)
-        line += " " + std::string(numerals[n].text, numerals[n].length) + "@" +
-                Point(numerals[n].topLeft);
-    drawn.push_back(line);
+        line << std::string(numerals[n].text, numerals[n].length)
+                    .append("@")
+                    .append(Point(numerals[n].topLeft));
 }
 
 bool hasFace = true;
 
 bool CopyFace() {
-    drawn.push_back(hasFace ? "copy face" : "no face");
+    Line(hasFace ? "copy face" : "no face");
     return hasFace;
 }
 
 void ShowDial() {
-    drawn.push_back("show");
+    Line("show");
 }
 
 const Painter recordingPainter = {

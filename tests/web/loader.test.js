@@ -40,6 +40,12 @@ function recordingFrontEnd(effects, core) {
         writeSetting: (key, value) => note("setting", text(key), value),
         showAbout: () => note("about"),
         confirmQuit: () => note("quit?"),
+        // The dial's drawing, which only the page's paints ask for.
+        ...Object.fromEntries(
+            ["fillRect", "lines", "polyline", "polygon", "numerals", "copyFace", "showDial"].map(
+                (name) => [name, () => note("draw", name)],
+            ),
+        ),
     };
 }
 

@@ -1,0 +1,126 @@
+// The dial's pictures as the module draws them with the page's drawing functions (web/dial.js),
+// against the table the native core is checked against too (tests/dial_pictures.txt).
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { readFile } from "node:fs/promises";
+import path from "node:path";
+import * as core from "../../web/core.js";
+import * as dial from "../../web/dial.js";
+import { ROOT, startServer } from "./server.js";
+
+let server;
+before(async () => {
+    server = await startServer();
+});
+after(() => server.close());
+
+// The ids of the resource header, by name.
+async function resourceIds() {
+    const header = await readFile(path.join(ROOT, "res/resource.h"), "utf8");
+    return Object.fromEntries(
+        [...header.matchAll(/^#define (\w+) (\d+)$/gm)].map(([, name, id]) => [name, Number(id)]),
+    );
+}
+
+// Cases start at an unindented line; what they draw follows, one primitive a line, indented.
+async function readTable() {
+    const table = await readFile(path.join(ROOT, "tests/dial_pictures.txt"), "utf8");
+    const cases = [];
+    for (const line of table.split("\n")) {
+        if (line === "" || line.startsWith("#")) continue;
+        if (!line.startsWith(" ")) cases.push({ title: line, drawn: [] });
+        else cases.at(-1).drawn.push(line.trim());
+    }
+    return cases;
+}
+
+// A primitive in the table's words.
+function words(p) {
+    const point = ([x, y]) => `${x},${y}`;
+    switch (p.kind) {
+        case "rect":
+            return `rect ${p.x} ${p.y} ${p.width} ${p.height} ${p.colour}`;
+        case "lines":
+            return [
+                `lines ${p.penWidth} ${p.colour}`,
+                ...p.lines.map(([x1, y1, x2, y2]) => `${x1},${y1}>${x2},${y2}`),
+            ].join(" ");
+        case "polyline":
+            return [`polyline ${p.penWidth} ${p.colour}`, ...p.points.map(point)].join(" ");
+        case "polygon":
+            return [`polygon ${p.fill} ${p.outline}`, ...p.points.map(point)].join(" ");
+        case "numerals":
+            return [
+                `numerals ${p.ink} ${p.cell}`,
+                ...p.numerals.map((n) => `${n.text}@${n.left},${n.top}`),
+            ].join(" ");
+        default:
+            return p.kind;
+    }
+}
+
+// The page's effects, doing nothing; the local time is now.at.
+function quietEffects(now) {
+    const nothing = () => {};
+    return {
+        readLocalTime: (address) => core.writeLocalTime(address, now.at),
+        startTimer: () => 1,
+        stopTimer: nothing,
+        reportTimerFailure: nothing,
+        setReadout: nothing,
+        setTitle: nothing,
+        repaintDial: nothing,
+        showPanel: nothing,
+        checkMenuItem: nothing,
+        windowWidth: () => 900,
+        setWindowWidth: nothing,
+        placeWindow: nothing,
+        playClip: nothing,
+        writeSetting: nothing,
+        showAbout: nothing,
+        confirmQuit: nothing,
+    };
+}
+
+// A canvas that draws nothing: a context whose every method does nothing.
+function blankCanvas() {
+    const context = new Proxy(
+        { measureText: () => ({ width: 1 }) },
+        { get: (target, name) => target[name] ?? (() => {}), set: () => true },
+    );
+    return { width: 0, height: 0, style: {}, getContext: () => context, setAttribute() {} };
+}
+
+test("the module draws the dial's pictures as the table has them", async () => {
+    globalThis.window = { devicePixelRatio: 1 };
+    globalThis.document = { createElement: blankCanvas };
+    const ids = await resourceIds();
+    const cases = await readTable();
+    assert.ok(cases.length >= 3);
+    const now = { at: new Date() };
+    await core.openCore(`${server.url}/horlo.wasm`, quietEffects(now));
+    dial.attach(blankCanvas());
+    core.start(0, 0, 0); // the dial's tables are built at start-up
+    for (const { title, drawn } of cases) {
+        const [what, w, h, ...rest] = title.split(" ");
+        let actual;
+        if (what === "face") {
+            const [labelWidth, labelHeight] = rest.map(Number);
+            actual = dial.record(() => core.drawFace(+w, +h, labelWidth, labelHeight));
+        } else {
+            const [how, time] = rest;
+            const [hour, minute, second, millisecond] = time.split(/[:.]/).map(Number);
+            core.start(0, 0, 0);
+            if (how === "at") {
+                core.command(ids.IDC_HOUR_1 + ((hour + 11) % 12));
+                core.command(ids.IDC_MIN_00 + minute / 5);
+            } else {
+                now.at = new Date(2026, 11, 6, hour, minute, second, millisecond);
+                core.command(ids.IDC_NOW);
+            }
+            dial.resize(+w, +h, { width: 12, height: 24 });
+            actual = dial.snapshot().drawn;
+        }
+        assert.deepEqual(actual.map(words), drawn, title);
+    }
+});
