@@ -7,4 +7,8 @@ cd "$(dirname "$0")/.."
 
 cmake --preset web >/dev/null
 cmake --build --preset web >/dev/null
+# The window of the last figures needs a display: a virtual one when there is none.
+if [ -z "${DISPLAY:-}" ]; then
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" node bench/web/bench.js "$@"
+fi
 exec node bench/web/bench.js "$@"

@@ -1,7 +1,7 @@
 // The dial on a canvas: the drawing functions the core paints it with (module "horlo", one for
 // each primitive web/module.cpp declares), in device pixels, one to one, so that it is sharp at
 // any devicePixelRatio. The face is drawn once for each size into a canvas of its own; a paint
-// copies it and draws the hands over it.
+// copies it into a back canvas, draws the hands over it there and shows the result on the dial.
 //
 // What the core draws is written down as it draws (a list of primitives, each a plain object)
 // and carried out on a canvas when the page's effects reach it.
@@ -12,6 +12,10 @@ const LABEL_FONT = '"MS Gothic", "IPAGothic", "Noto Sans Mono CJK JP", monospace
 let canvas = null;
 let context = null;
 let faceCanvas = null;
+let backCanvas = null;
+let back = null;
+// The hands on the canvas now, over the face as it is; null when the canvas needs all of it.
+let shownHands = null;
 let label = { width: 1, height: 1 }; // the label font's cell in device pixels
 
 // Where the drawing functions write down what the core draws, while it draws.
@@ -86,6 +90,8 @@ export function attach(element) {
     canvas = element;
     context = canvas.getContext("2d");
     faceCanvas = document.createElement("canvas");
+    backCanvas = document.createElement("canvas");
+    back = backCanvas.getContext("2d");
 }
 
 // The canvas's size in device pixels for its CSS box.
@@ -190,6 +196,9 @@ export function resize(width, height, labelFont) {
     canvas.style.height = `${height}px`;
     canvas.width = w;
     canvas.height = h;
+    backCanvas.width = w;
+    backCanvas.height = h;
+    shownHands = null;
     const ratio = window.devicePixelRatio || 1;
     label = {
         width: Math.max(1, Math.round(labelFont.width * ratio)),
@@ -205,14 +214,64 @@ export function snapshot() {
     return { w, h, drawn: record(() => core.paintDial(w, h)), words: core.dialWords() };
 }
 
-// Shows a snapshot: the face copied, the hour hand, the minute hand over it, the second hand.
+// The pixels a primitive of the hands may touch, as a rectangle of whole pixels [x, y, w, h]:
+// its points, widened by its pen, the half pixel that centres a thin pen and the smoothing of
+// its edges.
+function reach(primitive) {
+    const xs = primitive.points.map(([x]) => x);
+    const ys = primitive.points.map(([, y]) => y);
+    const margin = 2 + (primitive.kind === "polyline" ? Math.max(1, primitive.penWidth) : 1);
+    const left = Math.min(...xs) - margin;
+    const top = Math.min(...ys) - margin;
+    return [left, top, Math.max(...xs) + margin - left, Math.max(...ys) + margin - top];
+}
+
+// Where the hands shown and the hands to show differ: each hand that changed, where it was and
+// where it goes.
+function changedAreas(shown, hands) {
+    const areas = [];
+    for (let i = 0; i < Math.max(shown.length, hands.length); i++) {
+        const [before, after] = [shown[i], hands[i]];
+        if (before && after && JSON.stringify(before) === JSON.stringify(after)) continue;
+        if (before) areas.push(reach(before));
+        if (after) areas.push(reach(after));
+    }
+    return areas;
+}
+
+// Shows a snapshot: the face copied, the hour hand, the minute hand over it, the second hand,
+// drawn on the back canvas. Once the dial holds a paint, only what a changed hand covered or
+// covers is copied to it, on whole pixels: the picture is the same, and the browser composes
+// less of the page six times a second while the clock follows the time.
 export function paint(shot) {
     // Taken for another size: the paint is asked for again at this one.
     const { drawn: primitives, words } =
         shot.w === canvas.width && shot.h === canvas.height ? shot : snapshot();
     canvas.setAttribute("aria-label", words);
-    if (canvas.width === 0 || canvas.height === 0) return;
-    for (const primitive of primitives) draw(context, primitive);
+    const { width: w, height: h } = canvas;
+    if (w === 0 || h === 0 || !primitives.some((p) => p.kind === "copy face")) return;
+    const hands = primitives.filter((p) => p.kind === "polygon" || p.kind === "polyline");
+    const areas = shownHands === null ? [[0, 0, w, h]] : changedAreas(shownHands, hands);
+    shownHands = hands;
+    if (areas.length === 0) return;
+    for (const primitive of primitives) draw(back, primitive);
+    for (const [x, y, width, height] of areas) {
+        const [left, top] = [Math.max(0, x), Math.max(0, y)];
+        const right = Math.min(w, x + width);
+        const bottom = Math.min(h, y + height);
+        if (right > left && bottom > top)
+            context.drawImage(
+                backCanvas,
+                left,
+                top,
+                right - left,
+                bottom - top,
+                left,
+                top,
+                right - left,
+                bottom - top,
+            );
+    }
 }
 
 // The dial's centre and shorter side in its own (device) pixels, for a pointer at clientX/Y.

@@ -2,7 +2,7 @@
 // all served by the test server on 127.0.0.1. A program that prints figures, not a test
 // (tools/bench-web.sh runs it).
 //
-//   node bench/web/bench.js [--runs N] [--follow SECONDS]
+//   node bench/web/bench.js [--runs N] [--follow SECONDS] [--window-only]
 //
 // - Start-up: from navigation to the first painted dial, in a fresh browser context each run (so
 //   nothing is cached), against a bare page that draws one circle on a canvas; runs alternate.
@@ -11,10 +11,16 @@
 //   against one copy of a canvas of that size (bench/web/paint.js).
 // - Following the time: the renderer's main-thread task time (Chromium's Performance.getMetrics
 //   TaskDuration) over a stretch with the clock following, after pressing いまのじかん.
-import { readFile, stat } from "node:fs/promises";
+// - Following the time in a window: the page in a Chromium window of its own (app mode, software
+//   compositing, on the display given, Xvfb under tools/bench-web.sh), the processor time of
+//   every process of the browser summed over a stretch with the clock following, against the
+//   same stretch with the page standing still.
+import { mkdtemp, readdir, readFile, rm, stat } from "node:fs/promises";
+import { tmpdir } from "node:os";
 import { gzipSync } from "node:zlib";
 import path from "node:path";
-import { launchBrowser } from "../../tests/web/browser.js";
+import { chromium } from "playwright-core";
+import { CHROMIUM, CHROMIUM_ARGS, launchBrowser } from "../../tests/web/browser.js";
 import { ROOT, startServer } from "../../tests/web/server.js";
 
 function option(name, fallback) {
@@ -23,6 +29,7 @@ function option(name, fallback) {
 }
 const RUNS = option("runs", 9);
 const FOLLOW_SECONDS = option("follow", 30);
+const WINDOW_ONLY = process.argv.includes("--window-only");
 const VIEWPORT = { width: 1280, height: 800 };
 
 const WATCH = await readFile(path.join(ROOT, "bench/web/watch-paint.js"), "utf8");
@@ -147,10 +154,122 @@ async function follow(browser, server) {
     }
 }
 
+// Processor time (user and system, in clock ticks) of each process, by pid, and its parent.
+async function processTimes() {
+    const times = new Map();
+    for (const name of await readdir("/proc")) {
+        if (!/^\d+$/.test(name)) continue;
+        try {
+            const stat = await readFile(`/proc/${name}/stat`, "utf8");
+            // The fields after the command's name, which may itself hold spaces and parentheses.
+            const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+            times.set(Number(name), {
+                parent: Number(fields[1]),
+                ticks: Number(fields[11]) + Number(fields[12]),
+            });
+        } catch {
+            // gone meanwhile
+        }
+    }
+    return times;
+}
+
+// The processes descended from root, root included.
+function tree(times, root) {
+    const pids = new Set([root]);
+    for (let grown = true; grown;) {
+        grown = false;
+        for (const [pid, { parent }] of times)
+            if (pids.has(parent) && !pids.has(pid)) grown = pids.add(pid) !== null;
+    }
+    return pids;
+}
+
+// The browser's processes' ticks spent over `seconds`, counting processes that start meanwhile
+// from nothing.
+async function treeTicks(root, seconds) {
+    const before = await processTimes();
+    await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
+    const after = await processTimes();
+    let ticks = 0;
+    for (const pid of tree(after, root)) {
+        const spent = after.get(pid).ticks - (before.get(pid)?.ticks ?? 0);
+        if (process.env.HORLO_BENCH_DEBUG && spent > 0) {
+            const line = await readFile(`/proc/${pid}/cmdline`, "utf8").catch(() => "");
+            console.log(pid, spent, (line.match(/--type=[\w-]+/) ?? ["browser"])[0]);
+        }
+        ticks += spent;
+    }
+    return ticks;
+}
+
+const TICKS_PER_SECOND = 100; // USER_HZ on Linux
+
+async function followInWindow(server) {
+    if (!process.env.DISPLAY) return null;
+    const profile = await mkdtemp(path.join(tmpdir(), "horlo-bench-"));
+    const context = await chromium.launchPersistentContext(profile, {
+        executablePath: CHROMIUM,
+        headless: false,
+        viewport: null,
+        // As a child's browser: sound waits for the first gesture.
+        args: [
+            ...CHROMIUM_ARGS.filter((arg) => !arg.startsWith("--autoplay-policy")),
+            "--disable-gpu-compositing",
+            `--app=${server.url}/`,
+            `--window-size=${VIEWPORT.width},${VIEWPORT.height}`,
+        ],
+    });
+    try {
+        const page =
+            context.pages().find((p) => p.url().startsWith(server.url)) ?? context.pages()[0];
+        await page.waitForFunction(() => document.documentElement.dataset.started !== undefined);
+        // The browser: the process whose command line names this profile, with no --type.
+        const times = await processTimes();
+        let root = null;
+        for (const pid of times.keys()) {
+            const line = await readFile(`/proc/${pid}/cmdline`, "utf8").catch(() => "");
+            if (line.includes(profile) && !line.includes("--type=")) root = pid;
+        }
+        if (root === null) return null;
+        // The clips are fetched and decoded after the first paint: the floor starts after them.
+        await page.waitForTimeout(Number(process.env.HORLO_SETTLE ?? 8000));
+        const still = await treeTicks(root, FOLLOW_SECONDS);
+        await page.getByRole("button", { name: "いまのじかん", exact: true }).first().click();
+        await page.waitForTimeout(2000);
+        const following = await treeTicks(root, FOLLOW_SECONDS);
+        const share = (ticks) => (ticks / TICKS_PER_SECOND / FOLLOW_SECONDS) * 100;
+        return { still: share(still), following: share(following) };
+    } finally {
+        await context.close();
+        await rm(profile, { recursive: true, force: true });
+    }
+}
+
 const [server, browser] = await Promise.all([startServer({ bench: true }), launchBrowser()]);
 try {
     console.log(`horlo web benchmark: Chromium ${browser.version()}, ${RUNS} cold starts each`);
+    if (!WINDOW_ONLY) await measureInBrowser();
+    const windowed = await followInWindow(server);
+    if (windowed === null) {
+        console.log("Following the time in a window: no display (tools/bench-web.sh gives one)");
+    } else {
+        const percent = (value) => `${value.toFixed(2)} % of a core`;
+        console.log(
+            `Following the time in a window, every process of the browser, ${FOLLOW_SECONDS} s each:`,
+        );
+        console.log(`  the page standing still (floor)            ${percent(windowed.still)}`);
+        console.log(`  following, いまのじかん pressed             ${percent(windowed.following)}`);
+        console.log(
+            `  ratio                                      ${(windowed.following / windowed.still).toFixed(1)}`,
+        );
+    }
+} finally {
+    await browser.close();
+    await server.close();
+}
 
+async function measureInBrowser() {
     const starts = await startUp(browser, server);
     const dial = starts.page.map((run) => run.painted);
     const circle = starts.floor.map((run) => run.painted);
@@ -221,7 +340,4 @@ try {
     console.log(`  … of it script                             ${share(followed.script)}`);
     console.log(`  … of it style and layout                   ${share(followed.layout)}`);
     console.log(`  drawing calls on the page's canvas         ${followed.draws}`);
-} finally {
-    await browser.close();
-    await server.close();
 }

@@ -54,7 +54,8 @@ async function dialPainter() {
     dial.attach(canvas);
     dial.resize(1000, 1000, { width: 20, height: 40 });
     const shot = dial.snapshot();
-    if (!shot.hands.hasSecondHand) throw new Error("the clock does not follow the time");
+    if (!shot.drawn.some((primitive) => primitive.kind === "polyline"))
+        throw new Error("the clock does not follow the time");
     return () => dial.paint(shot);
 }
 
