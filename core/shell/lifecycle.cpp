@@ -20,7 +20,7 @@ void StartUp(ClockState& s, int calendarSeconds) {
 void ArmStartupDelay(ClockState& s) {
     s.followTimer = frontEnd.startTimer(STARTUP_DELAY_MS);
     if (!s.followTimer)
-        frontEnd.reportTimerFailure();
+        TimerNotSet(s);
 }
 
 // The deferred start-up: the window and its controls exist and have been shown. Until now the
