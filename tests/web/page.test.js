@@ -194,6 +194,45 @@ test("a press while a clip holds the program waits for the clip's end", TIMEOUT,
     await page.context().close();
 });
 
+// A context whose requests all pass page.route: with no service worker to answer them first.
+const unserved = () =>
+    browser.newContext({ viewport: { width: 1280, height: 800 }, serviceWorkers: "block" });
+
+test("a clip that never comes is skipped and the presses after it go on", TIMEOUT, async () => {
+    const context = await unserved();
+    await context.route("**/voice/hour-03.wav", () => {}); // never answered
+    const page = await openPage(context, server.url);
+    const from = await clipCount(page);
+    await button(page, 313).click(); // 3
+    await button(page, 317).click(); // 7
+    await button(page, 300).click(); // the minute on by one
+    assert.equal(await readout(page), "03:00");
+    // The page's time runs until the program has given up waiting for the clip.
+    const end = Date.now() + 5000;
+    while ((await readout(page)) !== "07:01" && Date.now() < end) await page.clock.runFor(250);
+    assert.equal(await readout(page), "07:01");
+    await settled(page);
+    assert.deepEqual(await clipsSince(page, from), ["hour-07.wav"]);
+    await context.close();
+});
+
+test("a clip that failed to come is fetched again when next asked for", TIMEOUT, async () => {
+    const context = await unserved();
+    let asked = 0;
+    await context.route("**/voice/hour-03.wav", (route) =>
+        asked++ === 0 ? route.fulfill({ status: 503 }) : route.continue(),
+    );
+    const page = await openPage(context, server.url);
+    // Refused once, as the page fetches every clip on arrival.
+    const end = Date.now() + 5000;
+    while (asked === 0 && Date.now() < end) await new Promise((resolve) => setTimeout(resolve, 20));
+    assert.equal(asked, 1);
+    const from = await clipCount(page);
+    await press(page, 313); // 3
+    assert.deepEqual(await clipsSince(page, from), ["hour-03.wav"]);
+    await context.close();
+});
+
 // Answers the question on the dial, read off it; answers the clips heard from the answer on.
 async function answer(page) {
     const asked = await readClock(page);
