@@ -14,6 +14,7 @@ import {
     IDC_HOUR_3,
     IDC_HOUR_4,
     IDC_HOUR_6,
+    IDC_HOUR_7,
     IDC_HOUR_9,
     IDC_HOUR_DOWN,
     IDC_HOUR_UP,
@@ -203,9 +204,9 @@ test("a clip that never comes is skipped and the presses after it go on", TIMEOU
     await context.route("**/voice/hour-03.wav", () => {}); // never answered
     const page = await openPage(context, server.url);
     const from = await clipCount(page);
-    await button(page, 313).click(); // 3
-    await button(page, 317).click(); // 7
-    await button(page, 300).click(); // the minute on by one
+    await button(page, IDC_HOUR_3).click();
+    await button(page, IDC_HOUR_7).click();
+    await button(page, IDC_MINUTE_UP).click();
     assert.equal(await readout(page), "03:00");
     // The page's time runs until the program has given up waiting for the clip.
     const end = Date.now() + 5000;
@@ -228,7 +229,7 @@ test("a clip that failed to come is fetched again when next asked for", TIMEOUT,
     while (asked === 0 && Date.now() < end) await new Promise((resolve) => setTimeout(resolve, 20));
     assert.equal(asked, 1);
     const from = await clipCount(page);
-    await press(page, 313); // 3
+    await press(page, IDC_HOUR_3);
     assert.deepEqual(await clipsSince(page, from), ["hour-03.wav"]);
     await context.close();
 });
