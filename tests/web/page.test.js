@@ -434,7 +434,8 @@ for (const [width, height] of [
             const places = await page.evaluate(() => {
                 const box = (e) => {
                     const r = e.getBoundingClientRect();
-                    return { id: e.dataset.id, x: r.x, y: r.y, w: r.width, h: r.height };
+                    const font = parseFloat(getComputedStyle(e).fontSize);
+                    return { id: e.dataset.id, x: r.x, y: r.y, w: r.width, h: r.height, font };
                 };
                 return {
                     scroll: [
@@ -469,6 +470,9 @@ for (const [width, height] of [
                     assert.ok(apart, `${a.id} and ${b.id} apart`);
                 }
             }
+            // Every label fits its button at the panel's one size, the arrows as the digits.
+            const digit = places.buttons.find((b) => b.id === "IDC_HOUR_1").font;
+            for (const b of places.buttons) assert.equal(b.font, digit, `${b.id}'s label`);
             if (width === 390) {
                 for (const b of places.buttons) assert.ok(b.h >= 44, `${b.id} is ${b.h} px tall`);
                 assert.equal(
