@@ -142,16 +142,18 @@ test("a symbolic link is followed only within its folder", async () => {
     const fixtures = path.join(ROOT, "tests/web/fixtures");
     const name = `link-${process.pid}`;
     const links = [
-        [`${name}-out.txt`, path.join(outside, "secret.txt"), "secret.txt", 404],
-        [`${name}-dir`, outside, "secret.txt", 404],
-        [`${name}-in.html`, path.join(fixtures, "clips.html"), "", 200],
+        [`${name}-out.txt`, path.join(outside, "secret.txt")],
+        [`${name}-dir`, outside],
+        [`${name}-in.html`, path.join(fixtures, "clips.html")],
+    ];
+    const cases = [
+        [`/fixtures/${name}-out.txt`, 404],
+        [`/fixtures/${name}-dir/secret.txt`, 404],
+        [`/fixtures/${name}-in.html`, 200],
     ];
     try {
         for (const [link, target] of links) await symlink(target, path.join(fixtures, link));
-        for (const [link, , inside, status] of links) {
-            const urlPath = link.endsWith("-dir")
-                ? `/fixtures/${link}/${inside}`
-                : `/fixtures/${link}`;
+        for (const [urlPath, status] of cases) {
             const response = await fetch(server.url + urlPath);
             assert.equal(response.status, status, urlPath);
             await response.arrayBuffer();
