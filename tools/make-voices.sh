@@ -146,10 +146,11 @@ PEAK_DB=-2   # peak level of every spoken clip and cue
 GATE_DB=-50  # below this (after normalising) counts as silence when trimming
 LEAD_S=0.010 # kept before the first sound, faded in
 TAIL_S=0.025 # kept after the last sound, faded out
-# A pause inside a sentence is cut to this, keeping its two ends: Open JTalk's
-# pauses come out at half a second with the slower frames, which breaks a
-# hint into separate words.
-PAUSE_S=0.30
+# A pause inside a sentence is cut to this, keeping its two ends. Open
+# JTalk's pauses last half a second with the slower frames, a gap of 0.6 s
+# once the sounds either side fade, which breaks a hint into separate words;
+# cut to 0.2 s the gap is about a third of a second.
+PAUSE_S=0.20
 
 # ---------------------------------------------------------------------------
 die() {
