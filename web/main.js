@@ -4,6 +4,7 @@
 import * as core from "./core.js";
 import * as dial from "./dial.js";
 import { act, busy, deliver, dropTicks } from "./effects.js";
+import { IDC_DIAL } from "./ids.js";
 import * as input from "./input.js";
 import * as layout from "./layout.js";
 import * as menu from "./menu.js";
@@ -91,7 +92,7 @@ async function main() {
     const client = document.getElementById("client");
     layout.attach(client);
     menu.attach({ onCommand: input.command, onQuit: quit });
-    input.attach({ client, canvas: layout.control(202), onGesture: sound.unlock });
+    input.attach({ client, canvas: layout.control(IDC_DIAL), onGesture: sound.unlock });
 
     layout.relayout();
     // Once the dial shows, the clips come: fetched before, they would hold up the page's files.

@@ -4,21 +4,12 @@
 // (it may wait, suspended) and resumed on the first such gesture. A clip that cannot play then
 // (no gesture yet, or a file that did not load) is skipped silently.
 
-// The clip numbers of the program's resources and their files.
-function fileOf(clip) {
-    const two = (n) => String(n).padStart(2, "0");
-    if (clip === 600) return "cue-wrong";
-    if (clip === 601) return "cue-right";
-    if (clip === 602) return "cue-question";
-    if (clip === 814) return "startup";
-    if (clip >= 700 && clip <= 759) return `minute-${two(clip - 700)}`;
-    if (clip >= 801 && clip <= 812) return `hour-${two(clip - 800)}`;
-    return null;
-}
+import { CLIP_FILES } from "./ids.js";
 
-const CLIPS = [600, 601, 602, 814];
-for (let m = 0; m < 60; m++) CLIPS.push(700 + m);
-for (let h = 1; h <= 12; h++) CLIPS.push(800 + h);
+// The file of a clip of the program's resources, or null.
+function fileOf(clip) {
+    return CLIP_FILES.get(clip) ?? null;
+}
 
 let context = null;
 let resuming = null;
@@ -52,7 +43,7 @@ function bufferOf(clip) {
 export function loadClips() {
     makeContext();
     if (!context) return;
-    for (const clip of CLIPS) bufferOf(clip);
+    for (const clip of CLIP_FILES.keys()) bufferOf(clip);
 }
 
 // A touch, click or key: the sound may start now. Every gesture tries again, since a browser

@@ -4,6 +4,13 @@ import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import path from "node:path";
+import {
+    IDC_HOUR_3,
+    IDM_EASY,
+    IDM_TALKING_MODE,
+    WAVE_HOUR_BASE,
+    WAVE_STARTUP,
+} from "../../web/ids.js";
 import { loadCore } from "../../web/loader.js";
 import { ROOT, startServer } from "./server.js";
 
@@ -52,9 +59,9 @@ test("the core runs in the module: start-up, the first tick, texts in UTF-8", as
     horlo_start(0, 1, 0); // talking-clock mode stored on
     horlo_timer_tick();
     assert.deepEqual(effects.splice(0), [
-        "clip 814 0",
-        "check 508 0",
-        "check 507 1",
+        `clip ${WAVE_STARTUP} 0`,
+        `check ${IDM_EASY} 0`,
+        `check ${IDM_TALKING_MODE} 1`,
         "timer 100",
         "timer stop",
         "panel 0",
@@ -64,13 +71,13 @@ test("the core runs in the module: start-up, the first tick, texts in UTF-8", as
         "title きょうは 2026ねん 12がつ 6にち です",
         "timer 167",
     ]);
-    horlo_command(507); // the talking clock off
-    horlo_command(313); // the hour button 3
+    horlo_command(IDM_TALKING_MODE); // the talking clock off
+    horlo_command(IDC_HOUR_3);
     horlo_close();
     assert.deepEqual(effects.splice(0), [
         "title ムニムニ！（ほるろ）",
         "dial 0",
-        "check 507 0",
+        `check ${IDM_TALKING_MODE} 0`,
         "timer stop",
         "panel 1",
         "width?",
@@ -78,7 +85,7 @@ test("the core runs in the module: start-up, the first tick, texts in UTF-8", as
         "readout 12:00", // the mode has changed
         "readout 03:00",
         "dial 1",
-        "clip 803 1",
+        `clip ${WAVE_HOUR_BASE + 3} 1`,
         "title ムニムニ！（ほるろ）",
         "dial 0",
         "setting Mode 0",
