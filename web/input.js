@@ -8,7 +8,7 @@
 import * as core from "./core.js";
 import * as dial from "./dial.js";
 import { deliver } from "./effects.js";
-import { ID_BY_NAME, IDM_TALKING_MODE } from "./ids.js";
+import { ID_BY_NAME } from "./ids.js";
 
 const LONG_PRESS_MS = 600;
 const LONG_PRESS_SLOP = 10; // CSS pixels a held finger may wander
@@ -68,7 +68,7 @@ function onPointerDown(event, canvas) {
         current.timer = null;
         if (press !== current || current.pressed) return;
         current.longPress = true;
-        deliver(() => core.command(IDM_TALKING_MODE));
+        deliver(() => core.pressDialSecondary());
     }, LONG_PRESS_MS);
 }
 
@@ -110,7 +110,7 @@ export function attach({ client, canvas, onGesture }) {
         // second switch.
         if (event.pointerType === "touch" || event.pointerType === "pen" || press?.timer) return;
         if (press?.longPress) return;
-        command(IDM_TALKING_MODE);
+        deliver(() => core.pressDialSecondary());
     });
     // Sound may start with the first gesture.
     for (const type of ["pointerdown", "keydown", "touchend", "click"]) {

@@ -78,7 +78,7 @@ export function relayout() {
         element.hidden = !panelShown;
         const place = layout.places.get(id);
         if (place && element.tagName === "BUTTON") {
-            element.style.fontSize = `${fitted(element.textContent, label, place.width - 4)}px`;
+            element.style.fontSize = `${fitted(element.textContent.trim(), label, place.width - 4)}px`;
         }
     }
     // A group box's caption sits in the room above its first row of buttons.

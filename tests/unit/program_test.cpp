@@ -417,11 +417,12 @@ TEST_CASE("restoring defaults: settings, window and twelve o'clock, in order") {
 }
 
 TEST_CASE("start-up, the first tick, following the time, closing") {
+    const Effects opening = {"clip 814",      "own settings?", "setting? Mode", "setting? Level",
+                             "check 508 off", "check 507 off", "opening done",  "timer 100"};
     UseRecordingFrontEnd();
     ClockState s;
-    StartUp(s, 0);
-    ArmStartupDelay(s);
-    CHECK(TakeEffects() == Effects{"clip 814", "timer 100"});
+    OpenClock(s, 0);
+    CHECK(TakeEffects() == opening);
     CHECK(s.followTimer == 1);
 
     TimerTick(s);
@@ -430,10 +431,10 @@ TEST_CASE("start-up, the first tick, following the time, closing") {
     CHECK(s.followTimer == 0);
 
     UseRecordingFrontEnd();
+    recording.stored["Mode"] = "1";
     s = ClockState{};
-    s.talkingMode = 1;
-    StartUp(s, 0);
-    ArmStartupDelay(s);
+    OpenClock(s, 0);
+    CHECK(s.talkingMode == 1);
     TakeEffects();
     TimerTick(s);
     CHECK(TakeEffects() == Effects{"timer stop", "panel hidden", "place saved", "time?",
@@ -450,26 +451,35 @@ TEST_CASE("start-up, the first tick, following the time, closing") {
     CHECK(s.second == 11);
 
     CloseClock(s);
-    CHECK(TakeEffects() == Effects{Title(TITLE_MAIN), "dial later", "timer stop"});
+    CHECK(TakeEffects() == Effects{Title(TITLE_MAIN), "dial later", "timer stop", "resources freed",
+                                   "setting Mode 1", "setting Level 0", "own settings written"});
     CHECK(s.exitCode == 0);
 
     UseRecordingFrontEnd();
     recording.timerResult = 0;
     s = ClockState{};
-    ArmStartupDelay(s);
-    CHECK(TakeEffects() == Effects{"timer 100", "timer failure"});
+    OpenClock(s, 0);
+    Effects failed = opening;
+    failed.push_back("timer failure");
+    CHECK(TakeEffects() == failed);
     CHECK(s.exitCode == EXIT_TIMER_NOT_SET);
-    CHECK_FALSE(SavesWindowPlace(s)); // the window still stands at its template's place
+    // Closed before the first tick, the window still stands at its template's place: the stored
+    // placement is not written over.
+    CloseClock(s);
+    CHECK(TakeEffects() == Effects{Title(TITLE_MAIN), "dial later", "resources freed",
+                                   "setting Mode 0", "setting Level 0"});
 
-    // A timer that fails later ends the run the same way; a placed window's place is saved.
+    // A timer that fails later ends the run the same way; the placed window's place is saved.
     UseRecordingFrontEnd();
     s = ClockState{};
-    ArmStartupDelay(s);
+    OpenClock(s, 0);
     TimerTick(s);
-    CHECK(SavesWindowPlace(s));
     recording.timerResult = 0;
     DispatchCommand(s, IDC_NOW);
     CHECK(s.exitCode == EXIT_TIMER_NOT_SET);
+    TakeEffects();
+    CloseClock(s);
+    CHECK(TakeEffects().back() == "own settings written");
 }
 
 TEST_CASE(

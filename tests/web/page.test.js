@@ -14,6 +14,7 @@ import {
     IDC_HOUR_3,
     IDC_HOUR_4,
     IDC_HOUR_6,
+    IDC_HOUR_7,
     IDC_HOUR_9,
     IDC_HOUR_DOWN,
     IDC_HOUR_UP,
@@ -194,6 +195,45 @@ test("a press while a clip holds the program waits for the clip's end", TIMEOUT,
     await page.context().close();
 });
 
+// A context whose requests all pass page.route: with no service worker to answer them first.
+const unserved = () =>
+    browser.newContext({ viewport: { width: 1280, height: 800 }, serviceWorkers: "block" });
+
+test("a clip that never comes is skipped and the presses after it go on", TIMEOUT, async () => {
+    const context = await unserved();
+    await context.route("**/voice/hour-03.wav", () => {}); // never answered
+    const page = await openPage(context, server.url);
+    const from = await clipCount(page);
+    await button(page, IDC_HOUR_3).click();
+    await button(page, IDC_HOUR_7).click();
+    await button(page, IDC_MINUTE_UP).click();
+    assert.equal(await readout(page), "03:00");
+    // The page's time runs until the program has given up waiting for the clip.
+    const end = Date.now() + 5000;
+    while ((await readout(page)) !== "07:01" && Date.now() < end) await page.clock.runFor(250);
+    assert.equal(await readout(page), "07:01");
+    await settled(page);
+    assert.deepEqual(await clipsSince(page, from), ["hour-07.wav"]);
+    await context.close();
+});
+
+test("a clip that failed to come is fetched again when next asked for", TIMEOUT, async () => {
+    const context = await unserved();
+    let asked = 0;
+    await context.route("**/voice/hour-03.wav", (route) =>
+        asked++ === 0 ? route.fulfill({ status: 503 }) : route.continue(),
+    );
+    const page = await openPage(context, server.url);
+    // Refused once, as the page fetches every clip on arrival.
+    const end = Date.now() + 5000;
+    while (asked === 0 && Date.now() < end) await new Promise((resolve) => setTimeout(resolve, 20));
+    assert.equal(asked, 1);
+    const from = await clipCount(page);
+    await press(page, IDC_HOUR_3);
+    assert.deepEqual(await clipsSince(page, from), ["hour-03.wav"]);
+    await context.close();
+});
+
 // Answers the question on the dial, read off it; answers the clips heard from the answer on.
 async function answer(page) {
     const asked = await readClock(page);
@@ -327,7 +367,7 @@ test("talking-clock mode by a long press and by a right click", TIMEOUT, async (
 });
 
 test(
-    "the mode and level are kept across a reload; a corrupt value reads as the default",
+    "the mode and level are kept across a reload; a stored text means what it means on Windows",
     TIMEOUT,
     async () => {
         const page = await open();
@@ -351,7 +391,9 @@ test(
         );
         await page.context().close();
 
-        for (const stored of ["yes", "1.5", " 1", "", "9".repeat(80)]) {
+        // Texts read as the Windows program's settings file reads them (tests/shared has the
+        // whole table): these mean off.
+        for (const stored of ["yes", "x1", "", "  ", "-", "0".repeat(80) + "1"]) {
             const corrupt = await open({
                 storage: { "horlo.Mode": stored, "horlo.Level": stored },
             });
@@ -360,6 +402,12 @@ test(
             assert.ok(await panelShown(corrupt));
             await corrupt.context().close();
         }
+        // ...and this, on both, talking-clock mode on and the level easy.
+        const leading = await open({ storage: { "horlo.Mode": "1x", "horlo.Level": " 1.5" } });
+        assert.equal(await checked(leading, IDM_TALKING_MODE), "true");
+        assert.equal(await checked(leading, IDM_EASY), "true");
+        assert.equal(await panelShown(leading), false);
+        await leading.context().close();
     },
 );
 
@@ -394,7 +442,8 @@ for (const [width, height] of [
             const places = await page.evaluate(() => {
                 const box = (e) => {
                     const r = e.getBoundingClientRect();
-                    return { id: e.dataset.id, x: r.x, y: r.y, w: r.width, h: r.height };
+                    const font = parseFloat(getComputedStyle(e).fontSize);
+                    return { id: e.dataset.id, x: r.x, y: r.y, w: r.width, h: r.height, font };
                 };
                 return {
                     scroll: [
@@ -429,6 +478,9 @@ for (const [width, height] of [
                     assert.ok(apart, `${a.id} and ${b.id} apart`);
                 }
             }
+            // Every label fits its button at the panel's one size, the arrows as the digits.
+            const digit = places.buttons.find((b) => b.id === "IDC_HOUR_1").font;
+            for (const b of places.buttons) assert.equal(b.font, digit, `${b.id}'s label`);
             if (width === 390) {
                 for (const b of places.buttons) assert.ok(b.h >= 44, `${b.id} is ${b.h} px tall`);
                 assert.equal(
