@@ -15,8 +15,8 @@ constexpr int DEFAULT_WIN_BOTTOM = 420;
 constexpr long long MAX_WINDOW_EXTENT = 32767;
 
 // A stored placement that can make a window: positive width and height, neither larger than
-// MAX_WINDOW_EXTENT. Computed without overflow for any four edges. (Whether it lies on a
-// screen is the window code's question.)
+// MAX_WINDOW_EXTENT. Computed without overflow for any four edges. (Whether the window shows
+// the clock and lies on a screen is ChooseWindowPlacement's question.)
 bool PlacementHasUsableSize(int left, int top, int right, int bottom);
 
 // A rectangle on the screen, in screen pixels.
