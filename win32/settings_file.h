@@ -6,8 +6,15 @@
 // the Windows directory.
 inline constexpr char SETTINGS_FILE[] = "nur.ini";
 
-void LoadSettings(); // and the first readout and label fonts, from the font it reads
-void SaveSettings();
+// Opening: the font description and the placement read, before the clock's own settings; then
+// the help path, the menu's offers and the first readout and label fonts, after them.
+void ReadWindowSettings();
+void FinishOpening();
+// Closing: the placement written, after the clock's own settings.
+void WritePlacementSetting();
+int ReadIntSetting(const char* key, int fallback);
+// When a write of the file failed since the last time this told it: a box that says so, once.
+void TellSettingsNotSaved();
 void WriteIntSetting(const char* key, int value);
 void PickFont();
 // The font description and its five keys back to their defaults.

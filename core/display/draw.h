@@ -28,31 +28,21 @@ struct DialNumeral {
     DialPoint topLeft;
 };
 
-// A member that must be given: a Painter filled with designated initializers does not build
-// when one is left out.
-template <class F> struct Required;
-template <class R, class... A> struct Required<R(A...)> {
-    R (*call)(A...);
-    Required(R (*f)(A...)) : call(f) {}
-    R operator()(A... a) const { return call(a...); }
-};
-
-// Pen widths are in pixels; 0 is the thinnest line, one pixel whatever the size.
+// Filled by each front end by member name: one left out fails the build. Pen widths are in
+// pixels; 0 is the thinnest line, one pixel whatever the size.
 struct Painter {
     // The rectangle from (x, y), width x height pixels, filled.
-    Required<void(int x, int y, int width, int height, DialColour colour)> fillRect;
+    void (*fillRect)(int x, int y, int width, int height, DialColour colour);
     // The lines, each from its own start to its end, with one pen.
-    Required<void(const DialLine* lines, int count, int penWidth, DialColour colour)> lines;
+    void (*lines)(const DialLine* lines, int count, int penWidth, DialColour colour);
     // One line through the points in order, with one pen.
-    Required<void(const DialPoint* points, int count, int penWidth, DialColour colour)> polyline;
+    void (*polyline)(const DialPoint* points, int count, int penWidth, DialColour colour);
     // The polygon through the points, filled and outlined with a one-pixel pen.
-    Required<void(const DialPoint* corners, int count, DialColour fill, DialColour outline)>
-        polygon;
+    void (*polygon)(const DialPoint* corners, int count, DialColour fill, DialColour outline);
     // The numerals in the label font, each in ink on its opaque cells, from its top-left corner.
-    Required<void(const DialNumeral* numerals, int count, DialColour ink, DialColour cell)>
-        numerals;
+    void (*numerals)(const DialNumeral* numerals, int count, DialColour ink, DialColour cell);
     // A paint starts from the kept face; false when there is none yet (nothing is drawn then).
-    Required<bool()> copyFace;
+    bool (*copyFace)();
     // The finished picture shown on the dial.
-    Required<void()> showDial;
+    void (*showDial)();
 };

@@ -6,21 +6,26 @@
 #include "core/clock/random.h"
 #include "core/display/dial_tables.h"
 #include "core/display/display.h"
+#include "core/settings/settings.h"
 #include "res/resource.h"
 
-void StartUp(ClockState& s, int calendarSeconds) {
+void OpenClock(ClockState& s, int calendarSeconds) {
     s.startupDone = 0;
     s.followTimer = 0;
     s.quizActive = 0;
     BuildDialTables();
     StirRandom(calendarSeconds);
     PlayClip(WAVE_STARTUP, false);
-}
 
-void ArmStartupDelay(ClockState& s) {
+    frontEnd.readOwnSettings();
+    const int mode = frontEnd.readSetting(SETTING_MODE, 0);
+    const int level = frontEnd.readSetting(SETTING_LEVEL, 0);
+    UseStoredSettings(s, mode, level);
+    frontEnd.finishOpening();
+
     s.followTimer = frontEnd.startTimer(STARTUP_DELAY_MS);
     if (!s.followTimer)
-        frontEnd.reportTimerFailure();
+        TimerNotSet(s);
 }
 
 // The deferred start-up: the window and its controls exist and have been shown. Until now the
@@ -56,4 +61,13 @@ void TimerTick(ClockState& s) {
 void CloseClock(ClockState& s) {
     LeaveQuiz(s);
     StopTimer(s);
+    frontEnd.freeResources();
+    SaveClock(s);
+}
+
+void SaveClock(const ClockState& s) {
+    SaveClockSettings(s);
+    // The front end's own settings hold the window's placement.
+    if (SavesWindowPlace(s))
+        frontEnd.writeOwnSettings();
 }

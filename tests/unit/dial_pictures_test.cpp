@@ -1,10 +1,9 @@
-// The dial's pictures as the primitives that draw them, against tests/dial_pictures.txt, the
-// table that the page's module is checked against too.
+// The dial's pictures as the primitives that draw them, against tests/shared/dial_pictures.txt,
+// the table that the page's module is checked against too.
 #include <doctest/doctest.h>
 
 #include <stdio.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "core/display/display.h"
 #include "core/shell/program.h"
 #include "res/resource.h"
+#include "tests/shared/tables.h"
 #include "tests/unit/recording_front_end.h"
 
 namespace {
@@ -106,8 +106,7 @@ struct Case {
 
 // Cases start at an unindented line; what they draw follows, one primitive a line, indented.
 std::vector<Case> ReadTable() {
-    std::ifstream file(HORLO_TESTS_DIR "/dial_pictures.txt");
-    REQUIRE(file.is_open());
+    std::istringstream file(ReadTableFile("dial_pictures.txt"));
     std::vector<Case> cases;
     std::string line;
     while (std::getline(file, line)) {
@@ -138,7 +137,8 @@ std::vector<std::string> Draw(const std::string& title) {
     words >> how >> time;
     UseRecordingFrontEnd();
     ClockState s;
-    StartUp(s, 0);
+    OpenClock(s, 0);
+    TimerTick(s); // the deferred start-up
     int hour = 0, minute = 0, second = 0, millisecond = 0;
     sscanf(time.c_str(), "%d:%d:%d.%d", &hour, &minute, &second, &millisecond);
     if (how == "at") {

@@ -1,11 +1,12 @@
 // The dial's pictures as the module draws them with the page's drawing functions (web/dial.js),
-// against the table the native core is checked against too (tests/dial_pictures.txt).
+// against the table the native core is checked against too (tests/shared/dial_pictures.txt).
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import path from "node:path";
 import * as core from "../../web/core.js";
 import * as dial from "../../web/dial.js";
+import { ID_BY_NAME } from "../../web/ids.js";
 import { ROOT, startServer } from "./server.js";
 
 let server;
@@ -14,17 +15,9 @@ before(async () => {
 });
 after(() => server.close());
 
-// The ids of the resource header, by name.
-async function resourceIds() {
-    const header = await readFile(path.join(ROOT, "res/resource.h"), "utf8");
-    return Object.fromEntries(
-        [...header.matchAll(/^#define (\w+) (\d+)$/gm)].map(([, name, id]) => [name, Number(id)]),
-    );
-}
-
 // Cases start at an unindented line; what they draw follows, one primitive a line, indented.
 async function readTable() {
-    const table = await readFile(path.join(ROOT, "tests/dial_pictures.txt"), "utf8");
+    const table = await readFile(path.join(ROOT, "tests/shared/dial_pictures.txt"), "utf8");
     const cases = [];
     for (const line of table.split("\n")) {
         if (line === "" || line.startsWith("#")) continue;
@@ -59,27 +52,13 @@ function words(p) {
     }
 }
 
-// The page's effects, doing nothing; the local time is now.at.
+// The page's effects, each doing nothing; the local time is now.at and timers are set.
 function quietEffects(now) {
-    const nothing = () => {};
-    return {
+    const effects = {
         readLocalTime: (address) => core.writeLocalTime(address, now.at),
         startTimer: () => 1,
-        stopTimer: nothing,
-        reportTimerFailure: nothing,
-        setReadout: nothing,
-        setTitle: nothing,
-        repaintDial: nothing,
-        showPanel: nothing,
-        checkMenuItem: nothing,
-        windowWidth: () => 900,
-        setWindowWidth: nothing,
-        placeWindow: nothing,
-        playClip: nothing,
-        writeSetting: nothing,
-        showAbout: nothing,
-        confirmQuit: nothing,
     };
+    return new Proxy(effects, { get: (known, name) => known[name] ?? (() => 0), has: () => true });
 }
 
 // A canvas that draws nothing: a context whose every method does nothing.
@@ -88,19 +67,27 @@ function blankCanvas() {
         { measureText: () => ({ width: 1 }) },
         { get: (target, name) => target[name] ?? (() => {}), set: () => true },
     );
-    return { width: 0, height: 0, style: {}, getContext: () => context, setAttribute() {} };
+    const attributes = new Map();
+    return {
+        width: 0,
+        height: 0,
+        style: {},
+        getContext: () => context,
+        getAttribute: (name) => attributes.get(name) ?? null,
+        setAttribute: (name, value) => attributes.set(name, value),
+    };
 }
 
 test("the module draws the dial's pictures as the table has them", async () => {
     globalThis.window = { devicePixelRatio: 1 };
     globalThis.document = { createElement: blankCanvas };
-    const ids = await resourceIds();
+    const ids = Object.fromEntries(ID_BY_NAME);
     const cases = await readTable();
     assert.ok(cases.length >= 3);
     const now = { at: new Date() };
     await core.openCore(`${server.url}/horlo.wasm`, quietEffects(now));
     dial.attach(blankCanvas());
-    core.start(0, 0, 0); // the dial's tables are built at start-up
+    core.open(0); // the dial's tables are built as the clock opens
     for (const { title, drawn } of cases) {
         const [what, w, h, ...rest] = title.split(" ");
         let actual;
@@ -110,7 +97,8 @@ test("the module draws the dial's pictures as the table has them", async () => {
         } else {
             const [how, time] = rest;
             const [hour, minute, second, millisecond] = time.split(/[:.]/).map(Number);
-            core.start(0, 0, 0);
+            core.open(0);
+            core.timerTick(); // the deferred start-up
             if (how === "at") {
                 core.command(ids.IDC_HOUR_1 + ((hour + 11) % 12));
                 core.command(ids.IDC_MIN_00 + minute / 5);
