@@ -247,7 +247,7 @@ export function paint(shot) {
     // Taken for another size: the paint is asked for again at this one.
     const { drawn: primitives, words } =
         shot.w === canvas.width && shot.h === canvas.height ? shot : snapshot();
-    canvas.setAttribute("aria-label", words);
+    if (canvas.getAttribute("aria-label") !== words) canvas.setAttribute("aria-label", words);
     const { width: w, height: h } = canvas;
     if (w === 0 || h === 0 || !primitives.some((p) => p.kind === "copy face")) return;
     const hands = primitives.filter((p) => p.kind === "polygon" || p.kind === "polyline");

@@ -185,22 +185,22 @@ function tree(times, root) {
     return pids;
 }
 
-// The browser's processes' ticks spent over `seconds`, counting processes that start meanwhile
-// from nothing.
+// The ticks the browser's processes spent over `seconds`, in all and by the kind of process
+// (its --type, "browser" for the first), counting processes that start meanwhile from nothing.
 async function treeTicks(root, seconds) {
     const before = await processTimes();
     await new Promise((resolve) => setTimeout(resolve, seconds * 1000));
     const after = await processTimes();
-    let ticks = 0;
+    const byKind = {};
+    let total = 0;
     for (const pid of tree(after, root)) {
         const spent = after.get(pid).ticks - (before.get(pid)?.ticks ?? 0);
-        if (process.env.HORLO_BENCH_DEBUG && spent > 0) {
-            const line = await readFile(`/proc/${pid}/cmdline`, "utf8").catch(() => "");
-            console.log(pid, spent, (line.match(/--type=[\w-]+/) ?? ["browser"])[0]);
-        }
-        ticks += spent;
+        const line = await readFile(`/proc/${pid}/cmdline`, "utf8").catch(() => "");
+        const kind = line.match(/--type=([\w-]+)/)?.[1] ?? "browser";
+        byKind[kind] = (byKind[kind] ?? 0) + spent;
+        total += spent;
     }
-    return ticks;
+    return { total, byKind };
 }
 
 const TICKS_PER_SECOND = 100; // USER_HZ on Linux
@@ -233,13 +233,26 @@ async function followInWindow(server) {
         }
         if (root === null) return null;
         // The clips are fetched and decoded after the first paint: the floor starts after them.
-        await page.waitForTimeout(Number(process.env.HORLO_SETTLE ?? 8000));
+        await page.waitForTimeout(8000);
         const still = await treeTicks(root, FOLLOW_SECONDS);
+        // A touch that changes nothing but lets the page's sound start, as any touch does.
+        await page.locator('[data-id="203"]').click();
+        await page.waitForTimeout(2000);
+        const touched = await treeTicks(root, FOLLOW_SECONDS);
         await page.getByRole("button", { name: "いまのじかん", exact: true }).first().click();
         await page.waitForTimeout(2000);
         const following = await treeTicks(root, FOLLOW_SECONDS);
         const share = (ticks) => (ticks / TICKS_PER_SECOND / FOLLOW_SECONDS) * 100;
-        return { still: share(still), following: share(following) };
+        const byKind = Object.entries(following.byKind).map(([kind, ticks]) => [
+            kind,
+            share(ticks),
+        ]);
+        return {
+            still: share(still.total),
+            touched: share(touched.total),
+            following: share(following.total),
+            byKind,
+        };
     } finally {
         await context.close();
         await rm(profile, { recursive: true, force: true });
@@ -259,9 +272,12 @@ try {
             `Following the time in a window, every process of the browser, ${FOLLOW_SECONDS} s each:`,
         );
         console.log(`  the page standing still (floor)            ${percent(windowed.still)}`);
+        console.log(`  … still after a touch (its sound started)  ${percent(windowed.touched)}`);
         console.log(`  following, いまのじかん pressed             ${percent(windowed.following)}`);
+        for (const [kind, value] of windowed.byKind)
+            console.log(`    … of it the ${kind.padEnd(36)} ${percent(value)}`);
         console.log(
-            `  ratio                                      ${(windowed.following / windowed.still).toFixed(1)}`,
+            `  ratio to the floor                         ${(windowed.following / windowed.still).toFixed(1)}`,
         );
     }
 } finally {
