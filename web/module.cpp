@@ -132,7 +132,7 @@ static int WebReadSetting(const char* key, int fallback) {
     return StoredSettingInBuffer(ImportReadSetting(key, textBuffer, TEXT_BUFFER_SIZE), fallback);
 }
 
-static int Rgb(DialColour colour) {
+static int Rgb(const DialColour& colour) {
     return colour.red << 16 | colour.green << 8 | colour.blue;
 }
 
@@ -142,23 +142,26 @@ static const int* Pairs(const DialPoint* points) {
     return &points->x;
 }
 
-static void WebFillRect(int x, int y, int width, int height, DialColour colour) {
+static void WebFillRect(int x, int y, int width, int height, const DialColour& colour) {
     ImportFillRect(x, y, width, height, Rgb(colour));
 }
 
-static void WebLines(const DialLine* lines, int count, int penWidth, DialColour colour) {
+static void WebLines(const DialLine* lines, int count, int penWidth, const DialColour& colour) {
     ImportLines(Pairs(&lines->from), count, penWidth, Rgb(colour));
 }
 
-static void WebPolyline(const DialPoint* points, int count, int penWidth, DialColour colour) {
+static void WebPolyline(const DialPoint* points, int count, int penWidth,
+                        const DialColour& colour) {
     ImportPolyline(Pairs(points), count, penWidth, Rgb(colour));
 }
 
-static void WebPolygon(const DialPoint* corners, int count, DialColour fill, DialColour outline) {
+static void WebPolygon(const DialPoint* corners, int count, const DialColour& fill,
+                       const DialColour& outline) {
     ImportPolygon(Pairs(corners), count, Rgb(fill), Rgb(outline));
 }
 
-static void WebNumerals(const DialNumeral* numerals, int count, DialColour ink, DialColour cell) {
+static void WebNumerals(const DialNumeral* numerals, int count, const DialColour& ink,
+                        const DialColour& cell) {
     int values[3 * DIAL_NUMERALS];
     count = count < DIAL_NUMERALS ? count : DIAL_NUMERALS;
     for (int n = 0; n < count; n++) {

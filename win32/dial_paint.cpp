@@ -45,7 +45,7 @@ static HDC drawingOn = NULL;
 static HDC paintTarget = NULL;
 static int paintWidth = 0, paintHeight = 0;
 
-static void GdiFillRect(int x, int y, int width, int height, DialColour colour) {
+static void GdiFillRect(int x, int y, int width, int height, const DialColour& colour) {
     RECT rect = {x, y, x + width, y + height};
     // White is the stock brush, which is never made or deleted.
     if (colour == DialColour{255, 255, 255}) {
@@ -57,7 +57,7 @@ static void GdiFillRect(int x, int y, int width, int height, DialColour colour) 
     DeleteObject(brush);
 }
 
-static void GdiLines(const DialLine* lines, int count, int penWidth, DialColour colour) {
+static void GdiLines(const DialLine* lines, int count, int penWidth, const DialColour& colour) {
     HPEN pen = CreatePen(PS_SOLID, penWidth, ColourOf(colour));
     HPEN previous = static_cast<HPEN>(SelectObject(drawingOn, pen));
     for (int i = 0; i < count; i++)
@@ -66,7 +66,8 @@ static void GdiLines(const DialLine* lines, int count, int penWidth, DialColour 
     DeleteObject(pen);
 }
 
-static void GdiPolyline(const DialPoint* points, int count, int penWidth, DialColour colour) {
+static void GdiPolyline(const DialPoint* points, int count, int penWidth,
+                        const DialColour& colour) {
     HPEN pen = CreatePen(PS_SOLID, penWidth, ColourOf(colour));
     HPEN previous = static_cast<HPEN>(SelectObject(drawingOn, pen));
     MoveToEx(drawingOn, points[0].x, points[0].y, NULL);
@@ -77,7 +78,8 @@ static void GdiPolyline(const DialPoint* points, int count, int penWidth, DialCo
 }
 
 // With a brush and a pen made for this polygon only.
-static void GdiPolygon(const DialPoint* corners, int count, DialColour fill, DialColour outline) {
+static void GdiPolygon(const DialPoint* corners, int count, const DialColour& fill,
+                       const DialColour& outline) {
     const int MAX_CORNERS = 8;
     POINT polygon[MAX_CORNERS];
     count = count < MAX_CORNERS ? count : MAX_CORNERS;
@@ -96,7 +98,8 @@ static void GdiPolygon(const DialPoint* corners, int count, DialColour fill, Dia
 
 // In the label font. A fresh surface draws text black on opaque white cells: other colours
 // are set only when asked for.
-static void GdiNumerals(const DialNumeral* numerals, int count, DialColour ink, DialColour cell) {
+static void GdiNumerals(const DialNumeral* numerals, int count, const DialColour& ink,
+                        const DialColour& cell) {
     HFONT previous = static_cast<HFONT>(SelectObject(drawingOn, app.labelFont));
     if (ink != DialColour{0, 0, 0})
         SetTextColor(drawingOn, ColourOf(ink));

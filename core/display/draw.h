@@ -17,6 +17,10 @@ constexpr bool operator==(const DialColour& a, const DialColour& b) {
     return a.red == b.red && a.green == b.green && a.blue == b.blue;
 }
 
+constexpr bool operator!=(const DialColour& a, const DialColour& b) {
+    return !(a == b);
+}
+
 struct DialLine {
     DialPoint from, to;
 };
@@ -32,15 +36,17 @@ struct DialNumeral {
 // pixels; 0 is the thinnest line, one pixel whatever the size.
 struct Painter {
     // The rectangle from (x, y), width x height pixels, filled.
-    void (*fillRect)(int x, int y, int width, int height, DialColour colour);
+    void (*fillRect)(int x, int y, int width, int height, const DialColour& colour);
     // The lines, each from its own start to its end, with one pen.
-    void (*lines)(const DialLine* lines, int count, int penWidth, DialColour colour);
+    void (*lines)(const DialLine* lines, int count, int penWidth, const DialColour& colour);
     // One line through the points in order, with one pen.
-    void (*polyline)(const DialPoint* points, int count, int penWidth, DialColour colour);
+    void (*polyline)(const DialPoint* points, int count, int penWidth, const DialColour& colour);
     // The polygon through the points, filled and outlined with a one-pixel pen.
-    void (*polygon)(const DialPoint* corners, int count, DialColour fill, DialColour outline);
+    void (*polygon)(const DialPoint* corners, int count, const DialColour& fill,
+                    const DialColour& outline);
     // The numerals in the label font, each in ink on its opaque cells, from its top-left corner.
-    void (*numerals)(const DialNumeral* numerals, int count, DialColour ink, DialColour cell);
+    void (*numerals)(const DialNumeral* numerals, int count, const DialColour& ink,
+                     const DialColour& cell);
     // A paint starts from the kept face; false when there is none yet (nothing is drawn then).
     bool (*copyFace)();
     // The finished picture shown on the dial.

@@ -19,7 +19,7 @@ namespace {
 
 std::vector<std::string> drawn;
 
-std::string Colour(DialColour c) {
+std::string Colour(const DialColour& c) {
     char text[8];
     snprintf(text, sizeof text, "#%02x%02x%02x", c.red, c.green, c.blue);
     return text;
@@ -44,32 +44,34 @@ struct Line {
     ~Line() { drawn.push_back(text); }
 };
 
-void FillRect(int x, int y, int width, int height, DialColour colour) {
+void FillRect(int x, int y, int width, int height, const DialColour& colour) {
     Line("rect") << x << y << width << height << Colour(colour);
 }
 
-void Lines(const DialLine* lines, int count, int penWidth, DialColour colour) {
+void Lines(const DialLine* lines, int count, int penWidth, const DialColour& colour) {
     Line line("lines");
     line << penWidth << Colour(colour);
     for (int i = 0; i < count; i++)
         line << Point(lines[i].from).append(">").append(Point(lines[i].to));
 }
 
-void Polyline(const DialPoint* points, int count, int penWidth, DialColour colour) {
+void Polyline(const DialPoint* points, int count, int penWidth, const DialColour& colour) {
     Line line("polyline");
     line << penWidth << Colour(colour);
     for (int i = 0; i < count; i++)
         line << Point(points[i]);
 }
 
-void Polygon(const DialPoint* corners, int count, DialColour fill, DialColour outline) {
+void Polygon(const DialPoint* corners, int count, const DialColour& fill,
+             const DialColour& outline) {
     Line line("polygon");
     line << Colour(fill) << Colour(outline);
     for (int i = 0; i < count; i++)
         line << Point(corners[i]);
 }
 
-void Numerals(const DialNumeral* numerals, int count, DialColour ink, DialColour cell) {
+void Numerals(const DialNumeral* numerals, int count, const DialColour& ink,
+              const DialColour& cell) {
     Line line("numerals");
     line << Colour(ink) << Colour(cell);
     for (int n = 0; n < count; n++)
