@@ -236,7 +236,7 @@ async function followInWindow(server) {
         await page.waitForTimeout(8000);
         const still = await treeTicks(root, FOLLOW_SECONDS);
         // A touch that changes nothing but lets the page's sound start, as any touch does.
-        await page.locator('[data-id="203"]').click();
+        await page.locator('[data-id="IDC_READOUT"]').click();
         await page.waitForTimeout(2000);
         const touched = await treeTicks(root, FOLLOW_SECONDS);
         await page.getByRole("button", { name: "いまのじかん", exact: true }).first().click();
