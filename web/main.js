@@ -91,14 +91,15 @@ async function main() {
     const client = document.getElementById("client");
     layout.attach(client);
     menu.attach({ onCommand: input.command, onQuit: quit });
-    input.attach({ client, canvas: layout.control(202), onGesture: sound.unlock });
+    // The clips come with the first gesture: before it, no clip can play anyway.
+    const onGesture = () => {
+        sound.unlock();
+        sound.loadClips();
+    };
+    input.attach({ client, canvas: layout.control(202), onGesture });
 
     layout.relayout();
-    // Once the dial shows, the clips come: fetched before, they would hold up the page's files.
-    requestAnimationFrame(() => {
-        performance.mark("horlo-dial-painted");
-        setTimeout(() => sound.loadClips());
-    });
+    requestAnimationFrame(() => performance.mark("horlo-dial-painted"));
     const relayout = () => {
         if (!closed) layout.relayout();
     };

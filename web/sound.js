@@ -1,8 +1,10 @@
-// The voice clips with Web Audio: the 76 clips fetched once and decoded; one plays at a time.
+// The voice clips with Web Audio: each clip fetched once (MP3, made from the program's clips at
+// build time) and decoded; one plays at a time.
 //
-// Browsers start sound only after a touch, a click or a key: the audio context is made at once
-// (it may wait, suspended) and resumed on the first such gesture. A clip that cannot play then
-// (no gesture yet, or a file that did not load) is skipped silently.
+// Browsers start sound only after a touch, a click or a key: the audio context is made when a clip
+// is first asked for or at the first gesture (it may wait, suspended) and resumed on each gesture
+// until it runs. A clip that cannot play then (no gesture yet, or a file that did not load) is
+// skipped silently. Nothing of this runs before the page has started.
 
 // The clip numbers of the program's resources and their files.
 function fileOf(clip) {
@@ -37,7 +39,7 @@ function makeContext() {
 // A clip's decoded sound, fetched the first time it is asked for.
 function bufferOf(clip) {
     if (!buffers.has(clip)) {
-        const buffer = fetch(`voice/${fileOf(clip)}.wav`)
+        const buffer = fetch(`voice/${fileOf(clip)}.mp3`)
             .then((response) => (response.ok ? response.arrayBuffer() : Promise.reject()))
             .then((bytes) => context.decodeAudioData(bytes))
             .catch(() => null);
@@ -46,9 +48,9 @@ function bufferOf(clip) {
     return buffers.get(clip);
 }
 
-// Fetches and decodes every clip; clips become playable one by one as they arrive. Called once
-// the dial shows, so that the clips do not hold up the page's own files; a clip asked for before
-// then is fetched at once.
+// Fetches and decodes every clip; clips become playable one by one as they arrive. Called at the
+// first gesture, so that the clips hold up nothing at start; a clip asked for before then is
+// fetched at once.
 export function loadClips() {
     makeContext();
     if (!context) return;
@@ -91,6 +93,7 @@ export async function play(clip) {
     stopPlaying();
     const ticket = {};
     playing = { source: null, done: () => {}, ticket };
+    makeContext();
     const starting = soundStarting();
     if (starting) await starting;
     const buffer =

@@ -31,12 +31,12 @@ function time(work, repeat, warm = 5) {
     return times;
 }
 
-// The page's own core and dial module (web/core.js, web/dial.js) on this canvas, the clock
-// following the time so that the second hand shows. Answers a function that paints the dial
+// The page's own core and dial module (web/core.js, web/dial.js, served unbundled under /src/) on
+// this canvas, the clock following the time so that the second hand shows. Answers a function that paints the dial
 // once, as the page does at every tick.
 async function dialPainter() {
-    const core = await import("/core.js");
-    const dial = await import("/dial.js");
+    const core = await import("/src/core.js");
+    const dial = await import("/src/dial.js");
     const effects = {
         readLocalTime: (address) => core.writeLocalTime(address),
         startTimer: () => 1,

@@ -64,10 +64,10 @@ test("setting the clock with the buttons shows it on the dial and says it", TIME
     await press(page, 334); // 55
     assert.equal((await readClock(page)).time, "12:55");
     assert.deepEqual(await clipsSince(page, from), [
-        "hour-03.wav",
-        "minute-25.wav",
-        "hour-12.wav",
-        "minute-55.wav",
+        "hour-03.mp3",
+        "minute-25.mp3",
+        "hour-12.mp3",
+        "minute-55.mp3",
     ]);
 
     // The arrows step silently, across twelve both ways.
@@ -125,17 +125,17 @@ test("reading aloud: the hour heard to its end, then the minute", TIMEOUT, async
     await press(page, 304); // よみあげ
     await until(page, () =>
         window.__horloClipEvents.some(
-            (e) => e.event === "ended" && e.url.endsWith("minute-41.wav"),
+            (e) => e.event === "ended" && e.url.endsWith("minute-41.mp3"),
         ),
     );
     const events = (await clipEvents(page))
         .slice(from)
         .map((e) => `${e.event} ${e.path.replace("/voice/", "")}`);
     assert.deepEqual(events, [
-        "start hour-09.wav",
-        "ended hour-09.wav",
-        "start minute-41.wav",
-        "ended minute-41.wav",
+        "start hour-09.mp3",
+        "ended hour-09.mp3",
+        "start minute-41.mp3",
+        "ended minute-41.mp3",
     ]);
     await page.context().close();
 });
@@ -153,10 +153,10 @@ test("a press while a clip holds the program waits for the clip's end", TIMEOUT,
         .slice(from)
         .map((e) => `${e.event} ${e.path.replace("/voice/", "")}`);
     assert.deepEqual(events, [
-        "start hour-10.wav",
-        "ended hour-10.wav",
-        "start minute-50.wav",
-        "ended minute-50.wav",
+        "start hour-10.mp3",
+        "ended hour-10.mp3",
+        "start minute-50.mp3",
+        "ended minute-50.mp3",
     ]);
     await page.context().close();
 });
@@ -182,21 +182,21 @@ for (const easy of [false, true]) {
         await press(page, 309); // もんだい
         assert.equal(await page.title(), quizTitle(easy ? "やさしい" : "ふつう"));
         assert.equal(await readout(page), " ");
-        assert.deepEqual(await clipsSince(page, from), ["cue-question.wav"]);
+        assert.deepEqual(await clipsSince(page, from), ["cue-question.mp3"]);
         // The dial's words never give the question away.
         assert.equal(await page.locator("canvas").getAttribute("aria-label"), "とけいの もんだい");
 
         for (let round = 0; round < 3; round++) {
             const { asked, heard } = await answer(page);
-            const hour = `hour-${String(asked.hour).padStart(2, "0")}.wav`;
-            const minute = `minute-${String(asked.minute).padStart(2, "0")}.wav`;
+            const hour = `hour-${String(asked.hour).padStart(2, "0")}.mp3`;
+            const minute = `minute-${String(asked.minute).padStart(2, "0")}.mp3`;
             if (easy) assert.equal(asked.minute, 0);
             assert.equal(asked.minute % 5, 0);
             assert.deepEqual(
                 heard,
                 asked.minute === 0
-                    ? [hour, "cue-right.wav", "cue-question.wav"]
-                    : [hour, minute, "cue-right.wav", "cue-question.wav"],
+                    ? [hour, "cue-right.mp3", "cue-question.mp3"]
+                    : [hour, minute, "cue-right.mp3", "cue-question.mp3"],
             );
         }
 
@@ -205,7 +205,7 @@ for (const easy of [false, true]) {
         const wrong = (asked.hour % 12) + 1;
         const before = await clipCount(page);
         await press(page, 310 + wrong);
-        assert.deepEqual(await clipsSince(page, before), ["cue-wrong.wav"]);
+        assert.deepEqual(await clipsSince(page, before), ["cue-wrong.mp3"]);
         assert.equal((await readClock(page)).time, asked.time);
         assert.match(await page.title(), /クイズモード/);
 
@@ -273,7 +273,7 @@ test("talking-clock mode by a long press and by a right click", TIMEOUT, async (
     await touch.down(talking.x + talking.width / 2, talking.y + talking.height / 2);
     await touch.up();
     await settled(page);
-    assert.deepEqual(await clipsSince(page, from), ["hour-01.wav", "minute-45.wav"]);
+    assert.deepEqual(await clipsSince(page, from), ["hour-01.mp3", "minute-45.mp3"]);
 
     // A right click switches back.
     await page.locator("canvas").click({ button: "right" });
@@ -334,7 +334,7 @@ test("after one visit the page works offline", TIMEOUT, async () => {
     await press(page, 316); // 6
     assert.equal(await readout(page), "06:00");
     assert.equal((await readClock(page)).time, "6:00");
-    assert.deepEqual(await clipsSince(page, from), ["hour-06.wav"]);
+    assert.deepEqual(await clipsSince(page, from), ["hour-06.mp3"]);
     await page.context().close();
 });
 
@@ -533,9 +533,9 @@ test(
         assert.deepEqual(await clipsSince(page), []);
         await press(page, 313);
         assert.equal(await readout(page), "03:00");
-        assert.deepEqual(await clipsSince(page), ["hour-03.wav"]);
+        assert.deepEqual(await clipsSince(page), ["hour-03.mp3"]);
         await press(page, 324);
-        assert.deepEqual(await clipsSince(page), ["hour-03.wav", "minute-05.wav"]);
+        assert.deepEqual(await clipsSince(page), ["hour-03.mp3", "minute-05.mp3"]);
         await context.close();
     },
 );
