@@ -143,14 +143,17 @@ export function startServer({
         const type = path.extname(file);
         const encoding = COMPRESSED.has(type) ? chooseEncoding(request) : null;
         if (encoding) body = compressed(file, modified, encoding, body);
-        response.writeHead(200, {
+        const sent = {
             "Content-Type": MIME_TYPES[type] ?? "application/octet-stream",
             "Content-Length": body.length,
             "Cache-Control": "no-cache",
             ...(COMPRESSED.has(type) ? { Vary: "Accept-Encoding" } : {}),
             ...(encoding ? { "Content-Encoding": encoding } : {}),
             ...headers(pathname),
-        });
+        };
+        // A header given as undefined is not sent.
+        for (const name of Object.keys(sent)) if (sent[name] === undefined) delete sent[name];
+        response.writeHead(200, sent);
         response.end(request.method === "HEAD" ? undefined : body);
     });
     return new Promise((resolve, reject) => {
