@@ -122,4 +122,7 @@ async function main() {
 
 main().catch((error) => console.error(error));
 
-if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
+// The worker once the page has loaded: its install fetches every file again, clips too.
+if ("serviceWorker" in navigator) {
+    addEventListener("load", () => navigator.serviceWorker.register("sw.js"), { once: true });
+}

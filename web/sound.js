@@ -1,10 +1,10 @@
 // The voice clips with Web Audio: each clip fetched once (MP3, made from the program's clips at
 // build time) and decoded; one plays at a time.
 //
-// Browsers start sound only after a touch, a click or a key: the audio context is made when a clip
-// is first asked for or at the first gesture (it may wait, suspended) and resumed on each gesture
-// until it runs. A clip that cannot play then (no gesture yet, or a file that did not load) is
-// skipped silently. Nothing of this runs before the page has started.
+// Browsers start sound only after a touch, a click or a key: the audio context is made at the
+// first such gesture (making one takes a long task of its own, kept out of the start) and resumed
+// on each gesture until it runs. A clip that cannot play then (no gesture yet, or a file that did
+// not load) is skipped silently.
 
 // The clip numbers of the program's resources and their files.
 function fileOf(clip) {
@@ -48,9 +48,9 @@ function bufferOf(clip) {
     return buffers.get(clip);
 }
 
-// Fetches and decodes every clip; clips become playable one by one as they arrive. Called at the
-// first gesture, so that the clips hold up nothing at start; a clip asked for before then is
-// fetched at once.
+// Fetches and decodes every clip; clips become playable one by one as they arrive (one asked for
+// meanwhile is waited for). Called at the first gesture: before it no clip can play, and nothing
+// of the sound holds up the start.
 export function loadClips() {
     makeContext();
     if (!context) return;
@@ -93,7 +93,6 @@ export async function play(clip) {
     stopPlaying();
     const ticket = {};
     playing = { source: null, done: () => {}, ticket };
-    makeContext();
     const starting = soundStarting();
     if (starting) await starting;
     const buffer =
