@@ -7,10 +7,10 @@
 
 #include <algorithm>
 
-#include "app/app_win.h"
-#include "display/dial_tables.h"
-#include "display/display_win.h"
-#include "display/layout.h"
+#include "win32/app.h"
+#include "core/display/dial_tables.h"
+#include "win32/display.h"
+#include "core/display/layout.h"
 #include "res/resource.h"
 
 static const char HOST_CLASS[] = "horlobench";

@@ -3,11 +3,31 @@
 # for the 32-bit Windows target with the MinGW-w64 headers; ESLint (eslint.config.js) and
 # prettier's formatting check for the web page's, the web tests', the web benchmark's and the tools'
 # JavaScript, HTML and JSON.
+# First, the shape of the tree: the core (core/) includes nothing of a front end, the web front
+# end (web/) nothing of Windows, and only the web front end declares the page's imports.
 # Prints nothing but findings.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-sources=$(ls app/*.cpp clock/*.cpp display/*.cpp input/*.cpp settings/*.cpp)
+status=0
+
+# Windows' own headers, and the Windows front end's.
+windows_include='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]((windows|windowsx|winuser|wingdi|winbase|windef|winnt|commdlg|commctrl|mmsystem|imm|shellapi|shlobj|psapi|tchar|winreg|objbase)\.h|win32/)'
+if grep -rnEi "$windows_include" core web --include='*.cpp' --include='*.h'; then
+    echo "lint: a Windows header outside the Windows front end (win32/)"
+    status=1
+fi
+if grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"web/' core win32 --include='*.cpp' --include='*.h'; then
+    echo "lint: the web front end included from outside it"
+    status=1
+fi
+# The page's imports: the module "horlo" that the page gives the WebAssembly build.
+if git grep -nE 'import_module|HORLO_IMPORT' -- '*.cpp' '*.h' ':!web/'; then
+    echo "lint: the page's imports declared outside the web front end (web/)"
+    status=1
+fi
+
+sources=$(ls core/*.cpp core/*/*.cpp win32/*.cpp web/*.cpp)
 
 # The cross compiler's own C++ headers, so both tools see what the build sees.
 includes=()
@@ -16,7 +36,6 @@ while read -r dir; do
 done < <(echo | i686-w64-mingw32-g++ -std=c++17 -E -x c++ - -v 2>&1 |
          sed -n '/#include <...> search starts here/,/End of search/p' | grep '^ ')
 
-status=0
 for file in $sources; do
     clang-tidy --quiet "$file" -- --target=i686-w64-mingw32 -std=c++17 -nostdinc++ \
         "${includes[@]}" -I. -DWIN32_LEAN_AND_MEAN -DNOMINMAX 2>/dev/null | grep -v '^$' && status=1

@@ -8,8 +8,8 @@
 import * as core from "./core.js";
 import * as dial from "./dial.js";
 import { deliver } from "./effects.js";
+import { ID_BY_NAME } from "./ids.js";
 
-const TALKING_MODE = 507;
 const LONG_PRESS_MS = 600;
 const LONG_PRESS_SLOP = 10; // CSS pixels a held finger may wander
 
@@ -68,7 +68,7 @@ function onPointerDown(event, canvas) {
         current.timer = null;
         if (press !== current || current.pressed) return;
         current.longPress = true;
-        deliver(() => core.command(TALKING_MODE));
+        deliver(() => core.pressDialSecondary());
     }, LONG_PRESS_MS);
 }
 
@@ -97,7 +97,7 @@ function onPointerEnd(event) {
 
 export function attach({ client, canvas, onGesture }) {
     for (const button of client.querySelectorAll("button[data-id]")) {
-        const id = Number(button.dataset.id);
+        const id = ID_BY_NAME.get(button.dataset.id);
         button.addEventListener("click", () => command(id));
     }
     canvas.addEventListener("pointerdown", (event) => onPointerDown(event, canvas));
@@ -110,7 +110,7 @@ export function attach({ client, canvas, onGesture }) {
         // second switch.
         if (event.pointerType === "touch" || event.pointerType === "pen" || press?.timer) return;
         if (press?.longPress) return;
-        command(TALKING_MODE);
+        deliver(() => core.pressDialSecondary());
     });
     // Sound may start with the first gesture.
     for (const type of ["pointerdown", "keydown", "touchend", "click"]) {

@@ -2,15 +2,22 @@
 // and the panel shown or hidden as the core says.
 import * as core from "./core.js";
 import * as dial from "./dial.js";
+import {
+    ID_BY_NAME,
+    IDC_DIAL,
+    IDC_HOUR_1,
+    IDC_HOUR_GROUP,
+    IDC_MIN_00,
+    IDC_MINUTE_GROUP,
+    IDC_PANEL_FIRST,
+    IDC_PANEL_LAST,
+    IDC_READOUT,
+} from "./ids.js";
 
-const DIAL = 202;
-const READOUT = 203;
-const PANEL_FIRST = 300;
-const PANEL_LAST = 335;
 // The group boxes and the first button inside each.
 const GROUPS = [
-    [305, 311],
-    [306, 323],
+    [IDC_HOUR_GROUP, IDC_HOUR_1],
+    [IDC_MINUTE_GROUP, IDC_MIN_00],
 ];
 const LABEL_FONT = getComputedStyle(document.body).fontFamily;
 
@@ -33,9 +40,9 @@ let panelShown = true;
 export function attach(clientElement) {
     client = clientElement;
     for (const element of client.querySelectorAll("[data-id]")) {
-        controls.set(Number(element.dataset.id), element);
+        controls.set(ID_BY_NAME.get(element.dataset.id), element);
     }
-    dial.attach(controls.get(DIAL));
+    dial.attach(controls.get(IDC_DIAL));
 }
 
 export function control(id) {
@@ -43,7 +50,7 @@ export function control(id) {
 }
 
 function isPanel(id) {
-    return id >= PANEL_FIRST && id <= PANEL_LAST;
+    return id >= IDC_PANEL_FIRST && id <= IDC_PANEL_LAST;
 }
 
 // A font of h x w cells in CSS pixels: a full-width glyph is two cells wide.
@@ -71,7 +78,7 @@ export function relayout() {
         element.hidden = !panelShown;
         const place = layout.places.get(id);
         if (place && element.tagName === "BUTTON") {
-            element.style.fontSize = `${fitted(element.textContent, label, place.width - 4)}px`;
+            element.style.fontSize = `${fitted(element.textContent.trim(), label, place.width - 4)}px`;
         }
     }
     // A group box's caption sits in the room above its first row of buttons.
@@ -84,8 +91,8 @@ export function relayout() {
         controls.get(group).style.fontSize = `${size}px`;
         controls.get(group).style.setProperty("--caption-half", `${size / 2}px`);
     }
-    controls.get(READOUT).style.fontSize = `${fontSize(layout.readout)}px`;
-    const place = layout.places.get(DIAL);
+    controls.get(IDC_READOUT).style.fontSize = `${fontSize(layout.readout)}px`;
+    const place = layout.places.get(IDC_DIAL);
     dial.resize(place?.width ?? 0, place?.height ?? 0, layout.label);
 }
 
@@ -95,5 +102,5 @@ export function showPanel(shown) {
 }
 
 export function setReadout(text) {
-    controls.get(READOUT).textContent = text;
+    controls.get(IDC_READOUT).textContent = text;
 }

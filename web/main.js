@@ -4,6 +4,7 @@
 import * as core from "./core.js";
 import * as dial from "./dial.js";
 import { act, busy, deliver, dropTicks } from "./effects.js";
+import { IDC_DIAL } from "./ids.js";
 import * as input from "./input.js";
 import * as layout from "./layout.js";
 import * as menu from "./menu.js";
@@ -61,11 +62,26 @@ const effects = {
             return wait ? played : undefined;
         });
     },
+    readSetting: (key, address, size) =>
+        core.writeStoredText(storage.read(core.text(key)), address, size),
     writeSetting(key, value) {
         storage.write(core.text(key), value);
     },
     showAbout: () => act(() => menu.showAbout()),
     confirmQuit: () => act(() => menu.confirmQuit()),
+    // A page has no settings of its own, no resources to free, no font dialog, no help file,
+    // no family's programs, and no pointer it may hold or move (its drags follow the pointer's
+    // direction instead).
+    restoreDefaultFont() {},
+    readOwnSettings() {},
+    finishOpening() {},
+    freeResources() {},
+    writeOwnSettings() {},
+    confinePointer() {},
+    movePointer() {},
+    pickFont() {},
+    showHelp() {},
+    runSibling() {},
 };
 
 // The program ends: the core closes (the settings are written), then the window if it may.
@@ -96,7 +112,7 @@ async function main() {
         sound.unlock();
         sound.loadClips();
     };
-    input.attach({ client, canvas: layout.control(202), onGesture });
+    input.attach({ client, canvas: layout.control(IDC_DIAL), onGesture });
 
     layout.relayout();
     requestAnimationFrame(() => performance.mark("horlo-dial-painted"));
@@ -112,9 +128,7 @@ async function main() {
         if (event.persisted) location.reload();
     });
 
-    const mode = core.storedInt(storage.read("Mode"), 0);
-    const level = core.storedInt(storage.read("Level"), 0);
-    deliver(() => core.start(Math.floor(Date.now() / 1000), mode, level));
+    deliver(() => core.open(Math.floor(Date.now() / 1000)));
     document.documentElement.dataset.started = "";
     // Whether the page is still carrying out effects or holding input: for those who test it.
     Object.defineProperty(window, "__horloBusy", { value: busy });

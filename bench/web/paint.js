@@ -4,8 +4,6 @@
 // the browser carry out the drawing it would otherwise defer to the next frame; the floor's
 // repetitions end the same way.
 
-const IDC_NOW = 308; // いまのじかん
-
 const canvas = document.getElementById("dial");
 // The copy's size; the dial module sizes the canvas the same way (CSS pixels x pixel ratio).
 const ratio = window.devicePixelRatio;
@@ -32,11 +30,12 @@ function time(work, repeat, warm = 5) {
 }
 
 // The page's own core and dial module (web/core.js, web/dial.js, served unbundled under /src/) on
-// this canvas, the clock following the time so that the second hand shows. Answers a function that paints the dial
-// once, as the page does at every tick.
+// this canvas, the clock following the time so that the second hand shows. Answers a function
+// that paints the dial once, as the page does at every tick.
 async function dialPainter() {
     const core = await import("/src/core.js");
     const dial = await import("/src/dial.js");
+    const { IDC_NOW } = await import("/src/ids.js"); // いまのじかん
     const effects = {
         readLocalTime: (address) => core.writeLocalTime(address),
         startTimer: () => 1,

@@ -1,7 +1,7 @@
 // The shell's commands: quitting with a confirmation and the About box.
 #include <doctest/doctest.h>
 
-#include "app/texts.h"
+#include "core/shell/texts.h"
 #include "res/resource.h"
 #include "tests/e2e/harness.h"
 

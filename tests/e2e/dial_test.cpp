@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "display/dial_tables.h"
-#include "display/display_win.h"
+#include "core/display/dial_tables.h"
+#include "win32/display.h"
 #include "res/resource.h"
 #include "tests/e2e/harness.h"
 

@@ -4,8 +4,8 @@
 
 #include <stdint.h>
 
-#include "display/display.h"
-#include "display/display_win.h"
+#include "core/display/display.h"
+#include "win32/display.h"
 #include "res/resource.h"
 #include "tests/e2e/harness.h"
 

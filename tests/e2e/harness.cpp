@@ -2,7 +2,7 @@
 
 #include <doctest/doctest.h>
 
-#include "clock/random.h"
+#include "core/clock/random.h"
 
 std::vector<PlayedClip> playedClips;
 SYSTEMTIME fakeNow;

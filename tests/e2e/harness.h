@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/app_win.h"
+#include "win32/app.h"
 
 // What the clip seam saw: the resource id and the flags handed to the platform.
 struct PlayedClip {

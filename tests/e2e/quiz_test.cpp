@@ -1,10 +1,10 @@
 // The quiz: asking, judging the hour and minute buttons, the easy level, leaving the quiz.
 #include <doctest/doctest.h>
 
-#include "app/texts.h"
-#include "clock/clock.h"
-#include "clock/quiz_rules.h"
-#include "clock/random.h"
+#include "core/shell/texts.h"
+#include "core/clock/clock.h"
+#include "core/clock/quiz_rules.h"
+#include "core/clock/random.h"
 #include "res/resource.h"
 #include "tests/e2e/clip_log.h"
 #include "tests/e2e/harness.h"

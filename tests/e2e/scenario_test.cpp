@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "clock/random.h"
-#include "display/dial_tables.h"
+#include "core/clock/random.h"
+#include "core/display/dial_tables.h"
 #include "res/resource.h"
 #include "tests/e2e/clip_log.h"
 #include "tests/e2e/harness.h"

@@ -3,8 +3,8 @@
 // hundred quiz questions. (A thousand layouts are counted in the dial's own tests.)
 #include <doctest/doctest.h>
 
-#include "display/dial_tables.h"
-#include "input/drag_rules.h"
+#include "core/display/dial_tables.h"
+#include "core/input/drag_rules.h"
 #include "res/resource.h"
 #include "tests/e2e/harness.h"
 

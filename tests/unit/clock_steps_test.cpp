@@ -1,6 +1,6 @@
 #include <doctest/doctest.h>
 
-#include "clock/clock_steps.h"
+#include "core/clock/clock_steps.h"
 #include "res/resource.h"
 
 namespace {

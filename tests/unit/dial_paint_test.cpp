@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "display/display.h"
+#include "core/display/display.h"
 
 namespace {
 

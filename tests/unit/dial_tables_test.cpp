@@ -3,7 +3,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "display/dial_tables.h"
+#include "core/display/dial_tables.h"
 
 namespace {
 

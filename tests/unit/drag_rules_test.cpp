@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "clock/clock_steps.h"
-#include "input/drag_rules.h"
+#include "core/clock/clock_steps.h"
+#include "core/input/drag_rules.h"
 
 namespace {
 

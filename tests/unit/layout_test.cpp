@@ -1,6 +1,6 @@
 #include <doctest/doctest.h>
 
-#include "display/layout.h"
+#include "core/display/layout.h"
 #include "res/resource.h"
 
 namespace {

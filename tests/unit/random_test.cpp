@@ -1,7 +1,7 @@
 #include <doctest/doctest.h>
 
-#include "clock/quiz_rules.h"
-#include "clock/random.h"
+#include "core/clock/quiz_rules.h"
+#include "core/clock/random.h"
 
 namespace {
 

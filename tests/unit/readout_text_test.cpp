@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "app/texts.h"
-#include "display/display.h"
+#include "core/shell/texts.h"
+#include "core/display/display.h"
 
 #include <string.h>
 
-#include "display/readout_text.h"
+#include "core/display/readout_text.h"
 
 TEST_CASE("readout shows a twelve-hour time with two digits each") {
     struct Case {

@@ -1,6 +1,6 @@
 #include <doctest/doctest.h>
 
-#include "clock/speech.h"
+#include "core/clock/speech.h"
 
 TEST_CASE("hour and minute clips") {
     CHECK(HourClip(0) == 812); // twelve o'clock

@@ -5,16 +5,21 @@
 //   /src/...        web/..., the page's sources unbundled (only with bench: true)
 //   /...            the site, build/web/site/... (the web preset's site target; `site` to serve
 //                   another folder); a path ending in "/" serves its index.html
-// Anything else, or a path that leaves its folder, is 404. Every answer says "no-cache", so a
-// test never sees a stale file, unless `headers(urlPath)` gives headers of its own; `hook(request,
-// response)` may answer a request itself (answering true), as a failing host would. Text, the
-// module and the manifest go out compressed when the browser accepts it: brotli when asked for,
-// gzip otherwise.
+// Anything else, or a path that leaves its folder (also by a symbolic link), is 404. Every answer
+// says "no-cache", so a test never sees a stale file, unless `headers(urlPath)` gives headers of
+// its own, and "nosniff"; `hook(request, response)` may answer a request itself (answering true),
+// as a failing host would. Text, the module and the manifest go out compressed when the browser
+// accepts it: brotli when asked for, gzip otherwise.
+//
+// It answers GET and HEAD only (others 405), and only requests addressed to it by name, Host
+// 127.0.0.1:PORT or localhost:PORT (others 421): a page on another site whose name is made to
+// point at 127.0.0.1 cannot read it. A request target that is no URL is 400.
 //
 // From the command line: node tests/web/server.js [--port N]  (default 8080)
 
-import { createServer } from "node:http";
-import { readFile, stat } from "node:fs/promises";
+import { createHash } from "node:crypto";
+import { STATUS_CODES, createServer } from "node:http";
+import { readFile, realpath, stat } from "node:fs/promises";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 import { brotliCompressSync, constants as zlib, gzipSync } from "node:zlib";
@@ -62,8 +67,8 @@ function mounts(fixtures, bench, site) {
     ];
 }
 
-// The file a URL path names, or null.
-export function fileFor(urlPath, { fixtures = false, bench = false, site = SITE } = {}) {
+// The file a URL path names and the folder it must stay in, or null.
+function locate(urlPath, { fixtures = false, bench = false, site = SITE } = {}) {
     let decoded;
     try {
         decoded = decodeURIComponent(urlPath);
@@ -77,9 +82,56 @@ export function fileFor(urlPath, { fixtures = false, bench = false, site = SITE 
         if (relative === "" || relative.endsWith("/")) relative += "index.html";
         const file = path.resolve(mount.dir, relative);
         if (!file.startsWith(mount.dir + path.sep)) return null;
-        return file;
+        return { file, dir: mount.dir };
     }
     return null;
+}
+
+// The file a URL path names, or null.
+export function fileFor(urlPath, options) {
+    return locate(urlPath, options)?.file ?? null;
+}
+
+// The contents of a file locate() found, or null: none, not a plain file, or one that a symbolic
+// link puts outside its folder.
+async function contentsOf(found) {
+    if (!found) return null;
+    try {
+        const [file, dir] = await Promise.all([realpath(found.file), realpath(found.dir)]);
+        if (!file.startsWith(dir + path.sep) || !(await stat(file)).isFile()) return null;
+        return await readFile(file);
+    } catch {
+        return null;
+    }
+}
+
+// What a request target names, { pathname, host }, or null when it is no URL: "/path?query", or
+// "http://host:port/path" as to a proxy (host null for the first).
+function targetOf(target) {
+    try {
+        if (target.startsWith("/")) {
+            return { pathname: new URL(`http://localhost${target}`).pathname, host: null };
+        }
+        const url = new URL(target);
+        return url.protocol === "http:" ? { pathname: url.pathname, host: url.host } : null;
+    } catch {
+        return null;
+    }
+}
+
+// Sent with every answer: a browser takes each file as its Content-Type says, never by its looks.
+const SAFETY = { "X-Content-Type-Options": "nosniff" };
+
+// The status of an answer without a file: its reason phrase is its body.
+function refuse(response, status, headers = {}) {
+    const body = `${STATUS_CODES[status]}\n`;
+    response.writeHead(status, {
+        ...SAFETY,
+        "Content-Type": "text/plain; charset=utf-8",
+        "Content-Length": Buffer.byteLength(body),
+        ...headers,
+    });
+    response.end(body);
 }
 
 // "br" or "gzip" as the request accepts them (brotli first), or null. A coding given "q=0" is
@@ -95,10 +147,10 @@ function chooseEncoding(request) {
     return null;
 }
 
-// Compressed once per file, version and coding: brotli at its best is slow.
+// Compressed once for each contents and coding: brotli at its best is slow.
 const compressions = new Map();
-function compressed(file, modified, encoding, body) {
-    const key = `${encoding} ${modified} ${file}`;
+function compressed(body, encoding) {
+    const key = `${encoding} ${createHash("sha256").update(body).digest("hex")}`;
     if (!compressions.has(key)) {
         compressions.set(
             key,
@@ -120,46 +172,63 @@ export function startServer({
     headers = () => ({}),
     hook = () => false,
 } = {}) {
-    const server = createServer(async (request, response) => {
-        const { pathname } = new URL(request.url, "http://localhost");
-        if (await hook(request, response)) return;
-        const file = fileFor(pathname, { fixtures, bench, site });
-        let body = null;
-        let modified = 0;
+    let names = [];
+    // A request without a Host header comes to the handler, to be answered like the rest.
+    const server = createServer({ requireHostHeader: false }, async (request, response) => {
         try {
-            const info = file && request.method !== "POST" ? await stat(file) : null;
-            if (info?.isFile()) {
-                body = await readFile(file);
-                modified = info.mtimeMs;
+            const url = targetOf(request.url);
+            const host = request.headers.host?.toLowerCase();
+            if (!url) return refuse(response, 400);
+            if (!names.includes(host) || (url.host !== null && !names.includes(url.host))) {
+                return refuse(response, host === undefined ? 400 : 421);
             }
-        } catch {
-            body = null;
+            if (request.method !== "GET" && request.method !== "HEAD") {
+                return refuse(response, 405, { Allow: "GET, HEAD" });
+            }
+            if (await hook(request, response)) return;
+            const found = locate(url.pathname, { fixtures, bench, site });
+            let body = await contentsOf(found);
+            if (body === null) return refuse(response, 404);
+            const type = path.extname(found.file);
+            const encoding = COMPRESSED.has(type) ? chooseEncoding(request) : null;
+            if (encoding) body = compressed(body, encoding);
+            const sent = {
+                ...SAFETY,
+                "Content-Type": MIME_TYPES[type] ?? "application/octet-stream",
+                "Content-Length": body.length,
+                "Cache-Control": "no-cache",
+                ...(COMPRESSED.has(type) ? { Vary: "Accept-Encoding" } : {}),
+                ...(encoding ? { "Content-Encoding": encoding } : {}),
+                ...headers(url.pathname),
+            };
+            // A header given as undefined is not sent.
+            for (const name of Object.keys(sent)) if (sent[name] === undefined) delete sent[name];
+            response.writeHead(200, sent);
+            response.end(request.method === "HEAD" ? undefined : body);
+        } catch (error) {
+            // One request gone wrong does not end the server.
+            console.error(error);
+            if (!response.headersSent) refuse(response, 500);
+            else response.destroy();
         }
-        if (body === null) {
-            response.writeHead(404, { "Content-Type": "text/plain; charset=utf-8" });
-            response.end("not found\n");
-            return;
-        }
-        const type = path.extname(file);
-        const encoding = COMPRESSED.has(type) ? chooseEncoding(request) : null;
-        if (encoding) body = compressed(file, modified, encoding, body);
-        const sent = {
-            "Content-Type": MIME_TYPES[type] ?? "application/octet-stream",
-            "Content-Length": body.length,
-            "Cache-Control": "no-cache",
-            ...(COMPRESSED.has(type) ? { Vary: "Accept-Encoding" } : {}),
-            ...(encoding ? { "Content-Encoding": encoding } : {}),
-            ...headers(pathname),
-        };
-        // A header given as undefined is not sent.
-        for (const name of Object.keys(sent)) if (sent[name] === undefined) delete sent[name];
-        response.writeHead(200, sent);
-        response.end(request.method === "HEAD" ? undefined : body);
+    });
+    // What the HTTP parser itself refuses (no Host, a malformed line) is answered with the same
+    // headers as the rest.
+    server.on("clientError", (error, socket) => {
+        if (!socket.writable || error.code === "ECONNRESET") return socket.destroy();
+        const status = error.code === "HPE_HEADER_OVERFLOW" ? 431 : 400;
+        socket.end(
+            `HTTP/1.1 ${status} ${STATUS_CODES[status]}\r\nX-Content-Type-Options: nosniff\r\n` +
+                "Content-Length: 0\r\nConnection: close\r\n\r\n",
+        );
     });
     return new Promise((resolve, reject) => {
         server.once("error", reject);
         server.listen(port, "127.0.0.1", () => {
             const actual = server.address().port;
+            // The names it answers to; a browser leaves the port out only when it is 80.
+            names = [`127.0.0.1:${actual}`, `localhost:${actual}`];
+            if (actual === 80) names.push("127.0.0.1", "localhost");
             resolve({
                 url: `http://127.0.0.1:${actual}`,
                 port: actual,

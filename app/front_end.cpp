@@ -1,3 +1,0 @@
-#include "app/front_end.h"
-
-FrontEnd frontEnd;

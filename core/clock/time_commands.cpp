@@ -1,0 +1,118 @@
+// The time the clock shows, every command that changes it, and the rules for timer 1.
+//
+// A change of the time always runs in the same order: stop following (outside talking-clock
+// mode), change the time with wrap-around, refresh the readout, repaint the dial; where a clip
+// is played to its end, the dial is brought up to date before it starts.
+#include "core/front_end.h"
+#include "core/clock/clock.h"
+#include "core/clock/clock_steps.h"
+#include "core/clock/speech.h"
+#include "core/display/display.h"
+#include "res/resource.h"
+
+void StopFollowing(ClockState& s) {
+    // In talking-clock mode the clock always follows the local time.
+    if (s.followTimer && !s.talkingMode) {
+        frontEnd.stopTimer();
+        s.followTimer = 0;
+    }
+}
+
+void StartFollowing(ClockState& s) {
+    // A running timer 1 is replaced by the new setting.
+    s.followTimer = frontEnd.startTimer(FOLLOW_INTERVAL_MS);
+    if (!s.followTimer)
+        frontEnd.reportTimerFailure();
+}
+
+void UpdateFromLocalTime(ClockState& s) {
+    LocalTime now;
+    frontEnd.readLocalTime(&now);
+    s.year = now.year;
+    s.month = now.month;
+    s.day = now.day;
+    s.hour = TwelveHourOf(now.hour);
+    s.minute = now.minute;
+    s.second = now.second;
+    s.millisecond = now.millisecond;
+    RefreshReadout(s);
+    frontEnd.repaintDial(DIAL_REPAINT_LATER);
+}
+
+void StepTimeByArrow(ClockState& s, int id) {
+    StopFollowing(s);
+    LeaveQuiz(s);
+    switch (id) {
+        case IDC_MINUTE_UP: StepMinuteForward(s.hour, s.minute); break;
+        case IDC_MINUTE_DOWN: StepMinuteBack(s.hour, s.minute); break;
+        case IDC_HOUR_UP: StepHourForward(s.hour); break;
+        case IDC_HOUR_DOWN: StepHourBack(s.hour); break;
+    }
+    RefreshReadout(s);
+    frontEnd.repaintDial(DIAL_REPAINT_LATER);
+}
+
+// The hour and minute buttons set the clock and speak; during a question they are its answer.
+void PressHourButton(ClockState& s, int id) {
+    StopFollowing(s);
+    s.hour = HourForButton(id);
+    s.minute = 0;
+    RefreshReadout(s);
+    if (s.quizActive) {
+        JudgeHourAnswer(s);
+        return;
+    }
+    // The clip holds the program until it ends, so the dial is brought up to date first.
+    frontEnd.repaintDial(DIAL_REPAINT_NOW);
+    PlayClip(HourClip(s.hour), true);
+}
+
+void PressMinuteButton(ClockState& s, int id) {
+    StopFollowing(s);
+    s.minute = MinuteForButton(id);
+    RefreshReadout(s);
+    if (s.quizActive) {
+        JudgeMinuteAnswer(s);
+        return;
+    }
+    frontEnd.repaintDial(DIAL_REPAINT_NOW);
+    PlayClip(MinuteClip(s.minute), true);
+}
+
+void ShowTimeNow(ClockState& s) {
+    LeaveQuiz(s);
+    LocalTime now;
+    frontEnd.readLocalTime(&now);
+    s.hour = TwelveHourOf(now.hour);
+    s.minute = now.minute;
+    s.second = now.second;
+    RefreshReadout(s);
+    frontEnd.repaintDial(DIAL_REPAINT_LATER);
+    // No StopFollowing first: a running timer 1 is simply replaced.
+    StartFollowing(s);
+}
+
+void StopClock(ClockState& s) {
+    StopFollowing(s);
+    LeaveQuiz(s);
+    frontEnd.repaintDial(DIAL_REPAINT_LATER);
+}
+
+void ToggleTalkingMode(ClockState& s) {
+    LeaveQuiz(s);
+    s.talkingMode = ToggledSwitch(s.talkingMode);
+    frontEnd.checkMenuItem(IDM_TALKING_MODE, s.talkingMode != 0);
+    StopFollowing(s); // judged with the new mode: stops when the mode was just switched off
+    frontEnd.showPanel(s.talkingMode != 1);
+
+    // The talking clock is two thirds as wide; switching back makes it half as wide again.
+    const int width = frontEnd.windowWidth();
+    if (s.talkingMode == 1) {
+        frontEnd.setWindowWidth(2 * width / 3);
+        // The readout and the date title follow at the first tick: the mode has changed.
+        StartFollowing(s);
+    } else {
+        frontEnd.setWindowWidth(3 * width / 2);
+        RefreshReadout(s);
+    }
+}

@@ -1,0 +1,3 @@
+#include "core/front_end.h"
+
+FrontEnd frontEnd;

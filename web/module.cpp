@@ -1,0 +1,311 @@
+// The web front end's C side, compiled into the standalone WebAssembly module horlo.wasm: the
+// core's effects as functions the page imports (module "horlo"), and the entry points the page
+// calls (the exports, all named horlo_...). The page carries the effects out with a canvas, the
+// DOM, Web Audio and its storage, and reports input through the exports; it holds no rule of the
+// clock. Texts cross as UTF-8, NUL-terminated, at addresses in the module's memory.
+//
+// Numbers that describe a picture or a layout cross as one array of 32-bit integers, laid out
+// as each export below tells. An array stays valid until the next call of the same export.
+#include "core/front_end.h"
+#include "core/shell/program.h"
+#include "core/clock/clock.h"
+#include "core/display/display.h"
+#include "core/display/layout.h"
+#include "core/input/input.h"
+#include "core/settings/settings.h"
+#include "core/settings/settings_values.h"
+
+#include <initializer_list>
+
+#if defined(__wasm__)
+#define HORLO_IMPORT(name) __attribute__((import_module("horlo"), import_name(name)))
+#else
+#define HORLO_IMPORT(name)
+#endif
+
+// The effects the page carries out; each is documented in core/front_end.h.
+extern "C" {
+HORLO_IMPORT("readLocalTime") void ImportReadLocalTime(int* fields); // year .. millisecond
+HORLO_IMPORT("startTimer") int ImportStartTimer(int intervalMs);
+HORLO_IMPORT("stopTimer") void ImportStopTimer();
+HORLO_IMPORT("reportTimerFailure") void ImportReportTimerFailure();
+HORLO_IMPORT("setReadout") void ImportSetReadout(const char* text);
+HORLO_IMPORT("setTitle") void ImportSetTitle(const char* text);
+HORLO_IMPORT("repaintDial") void ImportRepaintDial(int how); // a DialRepaint
+HORLO_IMPORT("showPanel") void ImportShowPanel(int shown);
+HORLO_IMPORT("checkMenuItem") void ImportCheckMenuItem(int id, int checked);
+HORLO_IMPORT("windowWidth") int ImportWindowWidth();
+HORLO_IMPORT("setWindowWidth") void ImportSetWindowWidth(int width);
+HORLO_IMPORT("placeWindow") void ImportPlaceWindow(int place); // a WindowPlace
+HORLO_IMPORT("playClip") void ImportPlayClip(int clip, int wait);
+// A stored setting's text, as much as fits, written at buffer with a terminator; answers its
+// whole length in bytes, or -1 when nothing is stored.
+HORLO_IMPORT("readSetting") int ImportReadSetting(const char* key, char* buffer, int size);
+HORLO_IMPORT("writeSetting") void ImportWriteSetting(const char* key, int value);
+HORLO_IMPORT("restoreDefaultFont") void ImportRestoreDefaultFont();
+HORLO_IMPORT("readOwnSettings") void ImportReadOwnSettings();
+HORLO_IMPORT("finishOpening") void ImportFinishOpening();
+HORLO_IMPORT("freeResources") void ImportFreeResources();
+HORLO_IMPORT("writeOwnSettings") void ImportWriteOwnSettings();
+// The box as left, top, right, bottom; held 0 lets the pointer go.
+HORLO_IMPORT("confinePointer") void ImportConfinePointer(int held, int l, int t, int r, int b);
+HORLO_IMPORT("movePointer") void ImportMovePointer(int x, int y);
+HORLO_IMPORT("showAbout") void ImportShowAbout();
+HORLO_IMPORT("confirmQuit") void ImportConfirmQuit();
+HORLO_IMPORT("pickFont") void ImportPickFont();
+HORLO_IMPORT("showHelp") void ImportShowHelp();
+HORLO_IMPORT("runSibling") void ImportRunSibling();
+}
+
+static void WebReadLocalTime(LocalTime* now) {
+    int fields[7] = {};
+    ImportReadLocalTime(fields);
+    *now = LocalTime{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], fields[6]};
+}
+
+static void WebRepaintDial(DialRepaint how) {
+    ImportRepaintDial(how);
+}
+
+static void WebShowPanel(bool shown) {
+    ImportShowPanel(shown);
+}
+
+static void WebCheckMenuItem(int id, bool checked) {
+    ImportCheckMenuItem(id, checked);
+}
+
+static void WebPlaceWindow(WindowPlace place) {
+    ImportPlaceWindow(place);
+}
+
+static void WebPlayClip(int clip, bool wait) {
+    ImportPlayClip(clip, wait);
+}
+
+// Every effect crosses to the page, even those a browser has no place for (the font dialog, the
+// help file, the family's programs, a pointer that a program may hold or move): the page leaves
+// them undone, and the module's imports stay the interface itself, member for member.
+static void WebConfinePointer(const ClipBox* box) {
+    if (box)
+        ImportConfinePointer(1, box->left, box->top, box->right, box->bottom);
+    else
+        ImportConfinePointer(0, 0, 0, 0, 0);
+}
+
+static void WebMovePointer(PixelPoint point) {
+    ImportMovePointer(point.x, point.y);
+}
+
+// Where the page writes a text for the core to read: a stored setting's value.
+static const int TEXT_BUFFER_SIZE = 64;
+static char textBuffer[TEXT_BUFFER_SIZE];
+
+// A stored text of length bytes (negative: nothing stored) in the text buffer, read by the
+// settings' one rule. A text longer than the buffer holds keeps its first bytes, which are all
+// that rule reads.
+static int StoredSettingInBuffer(int length, int fallback) {
+    if (length < 0)
+        return fallback;
+    textBuffer[length < TEXT_BUFFER_SIZE ? length : TEXT_BUFFER_SIZE - 1] = '\0';
+    return StoredSettingInt(textBuffer, fallback);
+}
+
+static int WebReadSetting(const char* key, int fallback) {
+    return StoredSettingInBuffer(ImportReadSetting(key, textBuffer, TEXT_BUFFER_SIZE), fallback);
+}
+
+static ClockState state;
+
+static void UseWebFrontEnd() {
+    frontEnd = FrontEnd{
+        .readLocalTime = WebReadLocalTime,
+        .startTimer = ImportStartTimer,
+        .stopTimer = ImportStopTimer,
+        .reportTimerFailure = ImportReportTimerFailure,
+        .setReadout = ImportSetReadout,
+        .setTitle = ImportSetTitle,
+        .repaintDial = WebRepaintDial,
+        .showPanel = WebShowPanel,
+        .checkMenuItem = WebCheckMenuItem,
+        .windowWidth = ImportWindowWidth,
+        .setWindowWidth = ImportSetWindowWidth,
+        .placeWindow = WebPlaceWindow,
+        .playClip = WebPlayClip,
+        .readSetting = WebReadSetting,
+        .writeSetting = ImportWriteSetting,
+        .restoreDefaultFont = ImportRestoreDefaultFont,
+        .readOwnSettings = ImportReadOwnSettings,
+        .finishOpening = ImportFinishOpening,
+        .freeResources = ImportFreeResources,
+        .writeOwnSettings = ImportWriteOwnSettings,
+        .confinePointer = WebConfinePointer,
+        .movePointer = WebMovePointer,
+        .showAbout = ImportShowAbout,
+        .confirmQuit = ImportConfirmQuit,
+        .pickFont = ImportPickFont,
+        .showHelp = ImportShowHelp,
+        .runSibling = ImportRunSibling,
+    };
+}
+
+// The dial's picture and the layout, for the page to read.
+static const int FACE_NUMBERS = 2 + 4 * DIAL_TICKS + 4 * DIAL_SPOKES + 3 * DIAL_NUMERALS;
+static const int HANDS_NUMBERS = 2 * DIAL_HAND_CORNERS * 2 + 1 + 3 * 2 + 1;
+static const int COLOUR_NUMBERS = 3 * 6;
+static const int LAYOUT_NUMBERS = 2 + 5 * LAYOUT_MAX_PLACES + 4;
+static int numbers[FACE_NUMBERS]; // the largest of the four
+
+// Each writes its numbers at `at` and moves it past them.
+static void Put(int*& at, DialPoint point) {
+    *at++ = point.x;
+    *at++ = point.y;
+}
+
+static void Put(int*& at, const DialColour& colour) {
+    *at++ = colour.red;
+    *at++ = colour.green;
+    *at++ = colour.blue;
+}
+
+extern "C" {
+
+// Room for a text of up to 63 bytes and its terminator, written by the page.
+char* horlo_text_buffer() {
+    return textBuffer;
+}
+
+// A stored text of length bytes, written in the text buffer as readSetting writes it, read as
+// every stored setting is: for those who check that a text means the same everywhere.
+int horlo_stored_setting(int length, int fallback) {
+    return StoredSettingInBuffer(length, fallback);
+}
+
+// The page has opened: calendarSeconds since 1970 stir the questions; the settings are read
+// through readSetting. Timer 1 then runs as the start-up delay, and its first tick is the
+// deferred start-up.
+void horlo_open(int calendarSeconds) {
+    UseWebFrontEnd();
+    state = ClockState{};
+    OpenClock(state, calendarSeconds);
+}
+
+void horlo_timer_tick() {
+    TimerTick(state);
+}
+
+// A button, a menu item or a right click (IDM_TALKING_MODE); 0 for an id without a handler.
+int horlo_command(int id) {
+    return DispatchCommand(state, id);
+}
+
+// A press on the dial: answers a DialPressResult; after DIAL_PRESS_DRAG, horlo_drag_toward for
+// each move until the pointer is released.
+int horlo_press_dial() {
+    return PressDial(state);
+}
+
+// The pointer at (dx, dy) pixels from the dial's centre, the dial's shorter side dialSide.
+void horlo_drag_toward(int dx, int dy, int dialSide) {
+    FollowPointerDirection(state, dx, dy, dialSide);
+}
+
+// The dial's secondary press: a right click, or whatever the page takes for one.
+void horlo_press_dial_secondary() {
+    PressDialSecondary(state);
+}
+
+// The page is closing: following stops and the mode and level are written.
+void horlo_close() {
+    CloseClock(state);
+}
+
+// The face of a w x h dial whose numerals are drawn in a labelWidth x labelHeight font:
+// tick pen width, spoke pen width; 60 ticks as x1, y1, x2, y2 (outer end first); 6 spokes the
+// same way; 12 numerals as value, left, top (the value's decimal digits drawn from there).
+const int* horlo_face(int w, int h, int labelWidth, int labelHeight) {
+    DialFace face;
+    DescribeDialFace(w, h, labelWidth, labelHeight, &face);
+    int* at = numbers;
+    *at++ = face.tickPenWidth;
+    *at++ = face.spokePenWidth;
+    for (const DialLine& tick : face.ticks) {
+        Put(at, tick.from);
+        Put(at, tick.to);
+    }
+    for (const DialLine& spoke : face.spokes) {
+        Put(at, spoke.from);
+        Put(at, spoke.to);
+    }
+    for (int n = 0; n < DIAL_NUMERALS; n++) {
+        *at++ = n == 0 ? 12 : n;
+        Put(at, face.numerals[n].topLeft);
+    }
+    return numbers;
+}
+
+// The hands of a w x h dial for the time shown now: the hour hand's four corners as x, y, the
+// minute hand's four; 1 when the second hand is drawn, else 0; its three points (tip, pivot, end
+// of the tail); its pen width.
+const int* horlo_hands(int w, int h) {
+    DialHands hands;
+    DescribeDialHands(state, w, h, &hands);
+    int* at = numbers;
+    for (const DialPoint& corner : hands.hourHand)
+        Put(at, corner);
+    for (const DialPoint& corner : hands.minuteHand)
+        Put(at, corner);
+    *at++ = hands.hasSecondHand;
+    for (const DialPoint& point : hands.secondHand)
+        Put(at, point);
+    *at++ = hands.secondPenWidth;
+    return numbers;
+}
+
+// The dial's colours as red, green, blue: ground, ticks and spokes, numerals, hour hand, minute
+// hand, second hand.
+const int* horlo_colours() {
+    int* at = numbers;
+    for (const DialColour* colour : {&DIAL_GROUND_COLOUR, &DIAL_TICK_COLOUR, &DIAL_NUMERAL_COLOUR,
+                                     &DIAL_HOUR_COLOUR, &DIAL_MINUTE_COLOUR, &DIAL_SECOND_COLOUR})
+        Put(at, *colour);
+    return numbers;
+}
+
+// The layout of a W x H page in the arrangement its shape and the mode call for: the
+// arrangement (a LayoutArrangement), the count of places, then each place as id, x, y, width,
+// height; then the label font's height and width and the readout font's height and width.
+const int* horlo_layout(int W, int H) {
+    const LayoutArrangement arrangement = PageArrangement(W, H, state.talkingMode);
+    WindowLayout layout;
+    ComputeLayout(W, H, arrangement, &layout);
+    const LayoutFonts fonts = FontsForLayout(&layout, arrangement);
+    int* at = numbers;
+    *at++ = arrangement;
+    *at++ = layout.count;
+    for (int k = 0; k < layout.count; k++) {
+        const ControlPlace& place = layout.places[k];
+        *at++ = place.id;
+        *at++ = place.x;
+        *at++ = place.y;
+        *at++ = place.width;
+        *at++ = place.height;
+    }
+    *at++ = fonts.label.height;
+    *at++ = fonts.label.width;
+    *at++ = fonts.readout.height;
+    *at++ = fonts.readout.width;
+    return numbers;
+}
+
+// The dial in words, for its text alternative.
+const char* horlo_dial_words() {
+    static char words[DIAL_WORDS_SIZE];
+    DescribeDialInWords(state, words);
+    return words;
+}
+}
+
+static_assert(HANDS_NUMBERS <= FACE_NUMBERS && COLOUR_NUMBERS <= FACE_NUMBERS &&
+                  LAYOUT_NUMBERS <= FACE_NUMBERS,
+              "one array holds each description");
