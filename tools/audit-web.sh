@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The web page audited by Lighthouse (pinned in package-lock.json), mobile preset, in Debian's
 # headless Chromium, against the server tools/web.sh starts (text compressed, as a host would).
-# Prints the four category scores; the full report goes to build/web/lighthouse.json (and .html).
+# Prints the four category scores; the full report goes to build/web/lighthouse.report.json (and
+# .report.html).
 # Run by hand, not by the tests: its figures depend on the machine's load.
 #   tools/audit-web.sh [--no-build]
 set -euo pipefail

@@ -47,7 +47,7 @@ async function dialPainter() {
         "/horlo.wasm",
         new Proxy(effects, { get: (known, name) => known[name] ?? quiet, has: () => true }),
     );
-    core.start(Math.floor(Date.now() / 1000), 0, 0);
+    core.open(Math.floor(Date.now() / 1000));
     core.timerTick(); // the start-up, deferred to the first tick
     core.command(IDC_NOW);
     dial.attach(canvas);
