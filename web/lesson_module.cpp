@@ -39,8 +39,8 @@ const int SUMMARY_NUMBERS = 4 + 3 * LESSON_STAGES;
 const int CHILDREN_NUMBERS = 1 + LESSON_MAX_CHILDREN;
 
 void WebAsk(const LessonQuestion& q) {
-    int numbers[ASK_NUMBERS];
-    int* at = numbers;
+    int asked[ASK_NUMBERS];
+    int* at = asked;
     *at++ = q.stage;
     *at++ = q.mode;
     *at++ = q.time.hour;
@@ -54,7 +54,7 @@ void WebAsk(const LessonQuestion& q) {
     }
     *at++ = q.hands.hour;
     *at++ = q.hands.minute;
-    ImportAsk(numbers);
+    ImportAsk(asked);
 }
 
 void WebShowHands(LessonTime hands) {

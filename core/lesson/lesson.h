@@ -12,8 +12,11 @@
 struct LessonTime {
     int hour;
     int minute;
-    friend bool operator==(const LessonTime&, const LessonTime&) = default;
 };
+
+inline bool operator==(LessonTime a, LessonTime b) {
+    return a.hour == b.hour && a.minute == b.minute;
+}
 
 // ---- Stages ----------------------------------------------------------------------------------
 
@@ -63,7 +66,7 @@ struct MistakeKind {
     const char* key; // its name in the stored record and the tests
     int hintClip;    // 0 for a right answer
     DialHighlight highlight;
-    const char* hint;      // the hint as the child sees it; the clip says the same
+    const char* hint;        // the hint as the child sees it; the clip says the same
     const char* forGrownUps; // one sentence: what it means and what helps at home
 };
 
@@ -121,12 +124,12 @@ const int LESSON_PASS_WINDOW = 10;
 const int LESSON_PASS_RIGHT = 8;
 
 struct StageProgress {
-    bool open;        // stage 1 always; a stage after a passed one; or opened by a grown-up
-    bool passed;      // once passed, it stays passed
-    int stars;        // right answers
-    int questions;    // questions asked
-    int recentCount;  // questions in recentBits, at most LESSON_PASS_WINDOW
-    int recentBits;   // the last questions, newest in bit 0: 1 right at the first try
+    bool open;       // stage 1 always; a stage after a passed one; or opened by a grown-up
+    bool passed;     // once passed, it stays passed
+    int stars;       // right answers
+    int questions;   // questions asked
+    int recentCount; // questions in recentBits, at most LESSON_PASS_WINDOW
+    int recentBits;  // the last questions, newest in bit 0: 1 right at the first try
 };
 
 // A time answered wrong twice: asked again two or three questions later, and at the start of the
@@ -139,8 +142,8 @@ struct Comeback {
 };
 
 struct ChildRecord {
-    int picture;  // 0 to LESSON_PICTURES - 1, one child's alone
-    int lastDay;  // the day last practised as YYYYMMDD, 0 for never
+    int picture;                         // 0 to LESSON_PICTURES - 1, one child's alone
+    int lastDay;                         // the day last practised as YYYYMMDD, 0 for never
     StageProgress stages[LESSON_STAGES]; // stage n at n - 1
     int mistakes[MISTAKE_KINDS];         // wrong answers by kind; MISTAKE_NONE stays 0
     int comebackCount;
@@ -263,8 +266,8 @@ struct LessonSession {
     int stage = 0;
     LessonPhase phase = PHASE_CHOOSING;
     LessonQuestion question = {};
-    LessonTime hands = {};   // あわせる: as set so far
-    int asked = 0;           // questions asked in this visit
+    LessonTime hands = {};    // あわせる: as set so far
+    int asked = 0;            // questions asked in this visit
     bool stagePassed = false; // the question just answered passed the stage
 };
 

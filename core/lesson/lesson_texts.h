@@ -28,24 +28,28 @@ inline constexpr char HINT_OTHER[] = u8"みじかい はりから よんでみ�
 inline constexpr char ADVICE_NONE[] =
     u8"まだ まちがいは ありません。このまま いっしょに 時計を 読んでみてください。";
 inline constexpr char ADVICE_SWAPPED[] =
-    u8"短い針と長い針を取り違えやすいので、おうちの時計を指さしながら「短い針が何時、長い針が何分」と一緒に読んでみてください。";
+    u8"短い針と長い針を取り違えやすいので、おうちの時計を指さしながら「短い針が何時、長い針が何分」"
+    u8"と一緒に読んでみてください。";
 inline constexpr char ADVICE_NEXT_HOUR[] =
-    u8"短い針が次の数字に近づくと次の時刻を読みやすいので、「まだ着いていないね」と針を指さして確かめてみてください。";
+    u8"短い針が次の数字に近づくと次の時刻を読みやすいので、「まだ着いていないね」と針を指さして確か"
+    u8"めてみてください。";
 inline constexpr char ADVICE_HOUR_BEFORE[] =
-    u8"短い針が通り過ぎた数字より前を読みやすいので、短い針が最後に通り過ぎた数字を一緒に探してみてください。";
-inline constexpr char ADVICE_NUMERAL[] =
-    u8"長い針が指す数字をそのまま「分」と読みやすいので、長い針の数字を 5、10、15… と一緒に数えてみてください。";
-inline constexpr char ADVICE_FIVE_OFF[] =
-    u8"長い針を一つ隣の数字で読みやすいので、長い針の先がどの数字を指しているか一緒によく見てみてください。";
+    u8"短い針が通り過ぎた数字より前を読みやすいので、短い針が最後に通り過ぎた数字を一緒に探してみて"
+    u8"ください。";
+inline constexpr char ADVICE_NUMERAL[] = u8"長い針が指す数字をそのまま「分」と読みやすいので、長い"
+                                         u8"針の数字を 5、10、15… と一緒に数えてみてください。";
+inline constexpr char ADVICE_FIVE_OFF[] = u8"長い針を一つ隣の数字で読みやすいので、長い針の先がどの"
+                                          u8"数字を指しているか一緒によく見てみてください。";
 inline constexpr char ADVICE_ANTICLOCKWISE[] =
-    u8"分を反対回りに数えやすいので、おうちの時計の針を回して、針は右回りに進むことを見せてあげてください。";
-inline constexpr char ADVICE_OTHER[] =
-    u8"読み方がまだ定まっていないので、まず短い針で「何時」、次に長い針で「何分」と順番に読む練習をしてみてください。";
+    u8"分を反対回りに数えやすいので、おうちの時計の針を回して、針は右回りに進むことを見せてあげてく"
+    u8"ださい。";
+inline constexpr char ADVICE_OTHER[] = u8"読み方がまだ定まっていないので、まず短い針で「何時」、次"
+                                       u8"に長い針で「何分」と順番に読む練習をしてみてください。";
 
 // The kana of the hours 1 to 12 (as the hour clips say them) and of the minutes' parts.
 inline constexpr const char* HOUR_KANA[] = {
-    u8"じゅうにじ", u8"いちじ", u8"にじ",  u8"さんじ",   u8"よじ",     u8"ごじ",
-    u8"ろくじ",     u8"しちじ", u8"はちじ", u8"くじ",     u8"じゅうじ", u8"じゅういちじ",
+    u8"じゅうにじ", u8"いちじ", u8"にじ",   u8"さんじ", u8"よじ",     u8"ごじ",
+    u8"ろくじ",     u8"しちじ", u8"はちじ", u8"くじ",   u8"じゅうじ", u8"じゅういちじ",
 };
 // A minute's tens digit, said before じゅう, and its ones with their counter; whole tens end
 // in じゅっぷん (じゅっぷん, にじゅっぷん ...).
@@ -55,7 +59,7 @@ inline constexpr const char* MINUTE_TENS_DIGIT_KANA[] = {
 inline constexpr char MINUTE_TEN_KANA[] = u8"じゅう";
 inline constexpr char MINUTE_WHOLE_TENS_KANA[] = u8"じゅっぷん";
 inline constexpr const char* MINUTE_ONES_KANA[] = {
-    u8"",       u8"いっぷん", u8"にふん",   u8"さんぷん",   u8"よんぷん",
+    u8"",       u8"いっぷん", u8"にふん",   u8"さんぷん", u8"よんぷん",
     u8"ごふん", u8"ろっぷん", u8"ななふん", u8"はっぷん", u8"きゅうふん",
 };
 inline constexpr char KANA_O_CLOCK[] = u8"ちょうど";

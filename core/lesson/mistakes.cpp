@@ -1,5 +1,8 @@
 #include "core/lesson/lesson.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/lesson/lesson_texts.h"
 #include "res/voice/lesson/clips.h"
 
@@ -49,7 +52,8 @@ LessonTime Numeral(LessonTime t, int) {
 }
 
 bool IsFiveOff(LessonTime t, LessonTime a) {
-    return a.hour == t.hour && (a.minute == Wrap60(t.minute + 5) || a.minute == Wrap60(t.minute - 5));
+    return a.hour == t.hour &&
+           (a.minute == Wrap60(t.minute + 5) || a.minute == Wrap60(t.minute - 5));
 }
 // Variant 0 reads one numeral on, 1 one numeral back.
 LessonTime FiveOff(LessonTime t, int variant) {
@@ -91,24 +95,39 @@ const MistakeRow MISTAKES[MISTAKE_KINDS] = {
     {{MISTAKE_NONE, "right", 0, HIGHLIGHT_NONE, "", ""}, IsRight, Right, 1},
     {{MISTAKE_SWAPPED, "swapped", LESSON_CLIP_HINT_SWAPPED, HIGHLIGHT_BOTH_HANDS, HINT_SWAPPED,
       ADVICE_SWAPPED},
-     IsSwapped, Swapped, 1},
+     IsSwapped,
+     Swapped,
+     1},
     {{MISTAKE_NEXT_HOUR, "next-hour", LESSON_CLIP_HINT_NEXT_HOUR, HIGHLIGHT_HOUR_HAND,
       HINT_NEXT_HOUR, ADVICE_NEXT_HOUR},
-     IsNextHour, NextHour, 1},
+     IsNextHour,
+     NextHour,
+     1},
     {{MISTAKE_HOUR_BEFORE, "hour-before", LESSON_CLIP_HINT_HOUR_BEFORE, HIGHLIGHT_HOUR_HAND,
       HINT_HOUR_BEFORE, ADVICE_HOUR_BEFORE},
-     IsHourBefore, HourBefore, 1},
+     IsHourBefore,
+     HourBefore,
+     1},
     {{MISTAKE_NUMERAL, "numeral", LESSON_CLIP_HINT_NUMERAL, HIGHLIGHT_NUMERALS, HINT_NUMERAL,
       ADVICE_NUMERAL},
-     IsNumeral, Numeral, 1},
+     IsNumeral,
+     Numeral,
+     1},
     {{MISTAKE_FIVE_OFF, "five-off", LESSON_CLIP_HINT_FIVE_OFF, HIGHLIGHT_MINUTE_HAND, HINT_FIVE_OFF,
       ADVICE_FIVE_OFF},
-     IsFiveOff, FiveOff, 2},
+     IsFiveOff,
+     FiveOff,
+     2},
     {{MISTAKE_ANTICLOCKWISE, "anticlockwise", LESSON_CLIP_HINT_ANTICLOCKWISE, HIGHLIGHT_DIRECTION,
       HINT_ANTICLOCKWISE, ADVICE_ANTICLOCKWISE},
-     IsAnticlockwise, Anticlockwise, 1},
-    {{MISTAKE_OTHER, "other", LESSON_CLIP_HINT_OTHER, HIGHLIGHT_HOUR_HAND, HINT_OTHER, ADVICE_OTHER},
-     IsOther, Other, 1},
+     IsAnticlockwise,
+     Anticlockwise,
+     1},
+    {{MISTAKE_OTHER, "other", LESSON_CLIP_HINT_OTHER, HIGHLIGHT_HOUR_HAND, HINT_OTHER,
+      ADVICE_OTHER},
+     IsOther,
+     Other,
+     1},
 };
 
 } // namespace
@@ -118,10 +137,10 @@ const MistakeKind& MistakeInfo(Mistake mistake) {
 }
 
 Mistake ClassifyAnswer(LessonTime shown, LessonTime answer) {
-    for (const MistakeRow& row : MISTAKES)
-        if (row.matches(shown, answer))
-            return row.kind.mistake;
-    return MISTAKE_OTHER;
+    const MistakeRow* row =
+        std::find_if(std::begin(MISTAKES), std::end(MISTAKES),
+                     [&](const MistakeRow& r) { return r.matches(shown, answer); });
+    return row == std::end(MISTAKES) ? MISTAKE_OTHER : row->kind.mistake;
 }
 
 int MistakeVariants(Mistake mistake) {

@@ -22,7 +22,8 @@ bool SaysHalf(LessonTime time, int stage) {
 } // namespace
 
 const char* MinuteCounter(int minute) {
-    // ぷん after the sounds that take it (いっ, さん, よん, ろっ, はっ, じゅっ), ふん after the rest.
+    // ぷん after the sounds that take it (いっ, さん, よん, ろっ, はっ, じゅっ), ふん after the
+    // rest.
     switch (minute % 10) {
         case 2:
         case 5:
@@ -63,7 +64,8 @@ MinuteParts MinuteKanaParts(int minute) {
         return {{KANA_O_CLOCK, "", ""}};
     if (ones == 0)
         return {{MINUTE_TENS_DIGIT_KANA[tens], MINUTE_WHOLE_TENS_KANA, ""}};
-    return {{MINUTE_TENS_DIGIT_KANA[tens], tens > 0 ? MINUTE_TEN_KANA : "", MINUTE_ONES_KANA[ones]}};
+    return {
+        {MINUTE_TENS_DIGIT_KANA[tens], tens > 0 ? MINUTE_TEN_KANA : "", MINUTE_ONES_KANA[ones]}};
 }
 
 } // namespace
@@ -74,10 +76,9 @@ void MinuteKana(int minute, char (&text)[LESSON_READING_SIZE]) {
 }
 
 void FormatLessonKana(LessonTime time, int stage, char (&text)[LESSON_READING_SIZE]) {
-    const MinuteParts m = SaysHalf(time, stage) ? MinuteParts{{KANA_HALF, "", ""}}
-                                                 : MinuteKanaParts(time.minute);
-    snprintf(text, sizeof text, "%s %s%s%s", HOUR_KANA[time.hour], m.part[0], m.part[1],
-             m.part[2]);
+    const MinuteParts m =
+        SaysHalf(time, stage) ? MinuteParts{{KANA_HALF, "", ""}} : MinuteKanaParts(time.minute);
+    snprintf(text, sizeof text, "%s %s%s%s", HOUR_KANA[time.hour], m.part[0], m.part[1], m.part[2]);
 }
 
 void SpokenLessonTime(LessonTime time, int stage, int out[LESSON_SPOKEN_CLIPS]) {

@@ -112,8 +112,7 @@ bool ReadStage(Reader& reader, int n, StageProgress* stage) {
     return InRange(open, 0, 1) && InRange(passed, 0, 1) && (n == 1 ? open == 1 : true) &&
            (passed == 0 || open == 1) && stage->stars <= stage->questions &&
            InRange(stage->recentCount, 0, LESSON_PASS_WINDOW) &&
-           stage->recentCount <= stage->questions &&
-           stage->recentBits < (1 << stage->recentCount);
+           stage->recentCount <= stage->questions && stage->recentBits < (1 << stage->recentCount);
 }
 
 bool ReadChild(Reader& reader, ChildRecord* child) {
@@ -191,8 +190,8 @@ size_t WriteLessonRecord(const LessonRecord& record, char* text, size_t size) {
         writer.Line("child", head, 2);
         for (int n = 1; n <= LESSON_STAGES; n++) {
             const StageProgress& s = child.stages[n - 1];
-            const int stage[] = {n, s.open, s.passed, s.stars, s.questions, s.recentCount,
-                                 s.recentBits};
+            const int stage[] = {n,           s.open,        s.passed,    s.stars,
+                                 s.questions, s.recentCount, s.recentBits};
             writer.Line("stage", stage, 7);
         }
         writer.Line("mistakes", child.mistakes + 1, MISTAKE_KINDS - 1);
@@ -233,7 +232,8 @@ ChildSummary SummaryOf(const ChildRecord& child) {
     for (int k = MISTAKE_NONE + 1; k < MISTAKE_KINDS; k++)
         if (child.mistakes[k] > child.mistakes[summary.topMistake])
             summary.topMistake = static_cast<Mistake>(k);
-    summary.advice = summary.topMistake == MISTAKE_NONE ? ADVICE_NONE
-                                                        : MistakeInfo(summary.topMistake).forGrownUps;
+    summary.advice = summary.topMistake == MISTAKE_NONE
+                         ? ADVICE_NONE
+                         : MistakeInfo(summary.topMistake).forGrownUps;
     return summary;
 }

@@ -40,14 +40,6 @@ bool ValidStage(int stage) {
     return stage >= 1 && stage <= LESSON_STAGES;
 }
 
-ChildRecord& Child(LessonSession& s) {
-    return s.record.children[s.child];
-}
-
-StageProgress& Progress(LessonSession& s) {
-    return Child(s).stages[s.stage - 1];
-}
-
 void Store(const LessonSession& s) {
     char text[LESSON_RECORD_MAX + 1];
     if (WriteLessonRecord(s.record, text, sizeof text) > 0)
@@ -63,7 +55,7 @@ void RemoveComeback(ChildRecord& child, int index) {
 // Missed twice: due again in this visit, and kept for the next one. A full list forgets its
 // oldest time.
 void AddComeback(LessonSession& s, LessonTime time) {
-    ChildRecord& child = Child(s);
+    ChildRecord& child = s.record.children[s.child];
     const int dueIn = COMEBACK_AFTER + NextRandom(2);
     for (int k = 0; k < child.comebackCount; k++) {
         Comeback& back = child.comebacks[k];
@@ -80,7 +72,7 @@ void AddComeback(LessonSession& s, LessonTime time) {
 // The next question's time: one kept from an earlier visit first, then one due again in this
 // visit, else a new one, not the time just asked if it can help it.
 LessonTime NextTime(LessonSession& s, bool* comeback) {
-    ChildRecord& child = Child(s);
+    ChildRecord& child = s.record.children[s.child];
     *comeback = true;
     for (int k = 0; k < child.comebackCount; k++) {
         if (child.comebacks[k].stage == s.stage && child.comebacks[k].pending) {
@@ -147,17 +139,16 @@ void Ask(LessonSession& s, bool greet) {
 }
 
 void Judge(LessonSession& s, LessonTime answer) {
-    ChildRecord& child = Child(s);
-    StageProgress& progress = Progress(s);
+    ChildRecord& child = s.record.children[s.child];
+    StageProgress& progress = child.stages[s.stage - 1];
     const LessonTime right = s.question.time;
     const Mistake mistake = ClassifyAnswer(right, answer);
     const bool first = s.phase == PHASE_ASKING;
     child.lastDay = s.today;
     if (first) {
         progress.questions++;
-        progress.recentBits =
-            (progress.recentBits << 1 | (mistake == MISTAKE_NONE ? 1 : 0)) &
-            ((1 << LESSON_PASS_WINDOW) - 1);
+        progress.recentBits = (progress.recentBits << 1 | (mistake == MISTAKE_NONE ? 1 : 0)) &
+                              ((1 << LESSON_PASS_WINDOW) - 1);
         if (progress.recentCount < LESSON_PASS_WINDOW)
             progress.recentCount++;
     }
@@ -215,7 +206,7 @@ bool Answering(const LessonSession& s, LessonMode mode) {
 void Visit(LessonSession& s, int stage) {
     s.stage = stage;
     s.asked = 0;
-    ChildRecord& child = Child(s);
+    ChildRecord& child = s.record.children[s.child];
     for (int k = 0; k < child.comebackCount; k++) {
         child.comebacks[k].pending = child.comebacks[k].stage == stage;
         child.comebacks[k].dueIn = 0;
@@ -264,7 +255,7 @@ int LessonChooseChild(LessonSession& s, int picture) {
 }
 
 bool LessonBeginStage(LessonSession& s, int stage) {
-    if (s.child < 0 || !ValidStage(stage) || !Child(s).stages[stage - 1].open)
+    if (s.child < 0 || !ValidStage(stage) || !s.record.children[s.child].stages[stage - 1].open)
         return false;
     Visit(s, stage);
     return true;

@@ -4,8 +4,8 @@ LessonRecording lessonRecording;
 
 namespace {
 
-const char* const HIGHLIGHTS[] = {"none",    "both-hands", "hour-hand",
-                                  "minute-hand", "numerals", "direction"};
+const char* const HIGHLIGHTS[] = {"none",        "both-hands", "hour-hand",
+                                  "minute-hand", "numerals",   "direction"};
 const char* const VERDICTS[] = {"right", "again", "shown"};
 
 void Note(const std::string& effect) {

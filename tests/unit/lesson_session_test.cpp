@@ -58,10 +58,9 @@ TEST_CASE("a stage is passed with 8 of the last 10 right at the first try, at le
         int passedAt; // the question that passes, 0 for none
     };
     const Case cases[] = {
-        {"RRRRRRRRRR", 10},   {"RRRRRRRRR", 0},    {"WRRRRRRRRR", 10},
-        {"WWRRRRRRRR", 10},   {"XXRRRRRRRR", 10},  {"WWWRRRRRRRR", 11},
-        {"RRWRRWRRWRRW", 0},  {"WRWRRRRRRRR", 10}, {"RRRRRRRRRRWWWWW", 10},
-        {"RWWWRRRRRRRRR", 12}, {"RRRRRRRWWWRR", 0},
+        {"RRRRRRRRRR", 10},      {"RRRRRRRRR", 0},      {"WRRRRRRRRR", 10},  {"WWRRRRRRRR", 10},
+        {"XXRRRRRRRR", 10},      {"WWWRRRRRRRR", 11},   {"RRWRRWRRWRRW", 0}, {"WRWRRRRRRRR", 10},
+        {"RRRRRRRRRRWWWWW", 10}, {"RWWWRRRRRRRRR", 12}, {"RRRRRRRWWWRR", 0},
     };
     for (const Case& c : cases) {
         CAPTURE(c.answers);
@@ -185,8 +184,8 @@ TEST_CASE("feedback: right, wrong once with its hint, wrong twice with the answe
     int spoken[LESSON_SPOKEN_CLIPS];
     SpokenLessonTime(q.time, 4, spoken);
     const std::string time = TimeWords(q.time);
-    const std::string highlights[] = {"none", "both-hands", "hour-hand", "minute-hand", "numerals",
-                                      "direction"};
+    const std::string highlights[] = {"none",        "both-hands", "hour-hand",
+                                      "minute-hand", "numerals",   "direction"};
 
     LessonAnswer(s, wrong);
     CHECK(TakeLessonEffects() ==
@@ -198,11 +197,10 @@ TEST_CASE("feedback: right, wrong once with its hint, wrong twice with the answe
     CHECK(TakeLessonEffects().empty());
     LessonAnswer(s, wrong);
     CHECK(TakeLessonEffects() ==
-          std::vector<std::string>{"verdict shown " + std::string(kind.key) + " " +
-                                       highlights[kind.highlight] + " " + time + " stars 0",
-                                   "say 909 " + std::to_string(spoken[0]) + " " +
-                                       std::to_string(spoken[1]),
-                                   "store"});
+          std::vector<std::string>{
+              "verdict shown " + std::string(kind.key) + " " + highlights[kind.highlight] + " " +
+                  time + " stars 0",
+              "say 909 " + std::to_string(spoken[0]) + " " + std::to_string(spoken[1]), "store"});
     LessonAnswer(s, q.rightChoice); // answered already
     CHECK(TakeLessonEffects().empty());
 
@@ -212,10 +210,9 @@ TEST_CASE("feedback: right, wrong once with its hint, wrong twice with the answe
     SpokenLessonTime(next.time, 4, spoken);
     LessonAnswer(s, next.rightChoice);
     CHECK(TakeLessonEffects() ==
-          std::vector<std::string>{"verdict right right none " + TimeWords(next.time) + " stars 1",
-                                   "say 601 " + std::to_string(spoken[0]) + " " +
-                                       std::to_string(spoken[1]),
-                                   "store"});
+          std::vector<std::string>{
+              "verdict right right none " + TimeWords(next.time) + " stars 1",
+              "say 601 " + std::to_string(spoken[0]) + " " + std::to_string(spoken[1]), "store"});
     const ChildRecord& child = s.record.children[0];
     CHECK(child.mistakes[kind.mistake] == 2);
     CHECK(child.lastDay == 20261213);
@@ -244,9 +241,9 @@ TEST_CASE("setting the clock: the minute hand carries the hour, the hour hand ke
     LessonStepHands(s, ARROW_MINUTE_UP);
     LessonMoveMinuteHand(s, 60); // not a minute
     LessonMoveHourHand(s, 12);   // not an hour
-    CHECK(TakeLessonEffects() ==
-          std::vector<std::string>{"hands 11:50", "hands 12:10", "hands 3:10", "hands 3:09",
-                                   "hands 2:09", "hands 3:09", "hands 3:10"});
+    CHECK(TakeLessonEffects() == std::vector<std::string>{"hands 11:50", "hands 12:10",
+                                                          "hands 3:10", "hands 3:09", "hands 2:09",
+                                                          "hands 3:09", "hands 3:10"});
     // The mistake read from the hands set: the right time's swap.
     const LessonTime target = s.question.time;
     const LessonTime swapped = MistakenAnswer(target, MISTAKE_SWAPPED, 0);

@@ -39,7 +39,8 @@ TEST_CASE("each stage's times: every drawn time is in the set, and every time of
     for (int m = 0; m < 60; m++)
         all.insert(m);
     const Case cases[] = {
-        {1, {0}}, {2, {30}}, {3, {5, 10, 15, 20, 25}}, {4, {35, 40, 45, 50, 55}}, {5, all}, {6, all},
+        {1, {0}}, {2, {30}}, {3, {5, 10, 15, 20, 25}}, {4, {35, 40, 45, 50, 55}},
+        {5, all}, {6, all},
     };
     randomState = InitialRandomState();
     for (const Case& c : cases) {
@@ -275,7 +276,7 @@ TEST_CASE("a time written and said") {
         CHECK(clips[1] == c.clips[1]);
     }
     // ふん and ぷん as a child learns them.
-    const char* counters[] = {nullptr,     u8"ぷん", u8"ふん", u8"ぷん", u8"ぷん", u8"ふん",
+    const char* counters[] = {nullptr,  u8"ぷん", u8"ふん", u8"ぷん", u8"ぷん", u8"ふん",
                               u8"ぷん", u8"ふん", u8"ぷん", u8"ふん", u8"ぷん"};
     for (int m = 1; m <= 10; m++) {
         CAPTURE(m);
@@ -291,7 +292,8 @@ TEST_CASE("the hour hand follows the pointer to the nearest numeral") {
         int dx, dy, hour;
     };
     const Case cases[] = {
-        {0, -100, 0}, {100, 0, 3}, {0, 100, 6}, {-100, 0, 9}, {50, -87, 1}, {-8, -100, 0}, {2, 3, -1},
+        {0, -100, 0}, {100, 0, 3},   {0, 100, 6}, {-100, 0, 9},
+        {50, -87, 1}, {-8, -100, 0}, {2, 3, -1},
     };
     for (const Case& c : cases) {
         CAPTURE(c.dx);
