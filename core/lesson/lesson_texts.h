@@ -26,7 +26,7 @@ inline constexpr char HINT_ANTICLOCKWISE[] = u8"はりは みぎまわりに す
 inline constexpr char HINT_OTHER[] = u8"みじかい はりから よんでみよう";
 
 inline constexpr char ADVICE_NONE[] =
-    u8"まだ まちがいは ありません。このまま いっしょに 時計を 読んでみてください。";
+    u8"まだ まちがいは ないので、このまま いっしょに 時計を 読んであげてください。";
 inline constexpr char ADVICE_SWAPPED[] =
     u8"短い針と長い針を取り違えやすいので、おうちの時計を指さしながら「短い針が何時、長い針が何分」"
     u8"と一緒に読んでみてください。";

@@ -243,6 +243,23 @@ TEST_CASE("the readings of all sixty minutes and twelve hours are what their cli
     }
 }
 
+TEST_CASE("each hint shown is what its clip says") {
+    // The lesson clips' rows: file, words, what they were read as, ...
+    std::ifstream file(HORLO_SOURCE_DIR "/res/voice/WORDS.md");
+    std::stringstream all;
+    all << file.rdbuf();
+    const std::string words = all.str();
+    const char* const files[MISTAKE_KINDS] = {
+        nullptr,        "hint-swapped",  "hint-next-hour",     "hint-hour-before",
+        "hint-numeral", "hint-five-off", "hint-anticlockwise", "hint-other"};
+    for (int k = MISTAKE_NONE + 1; k < MISTAKE_KINDS; k++) {
+        CAPTURE(files[k]);
+        const std::string row = std::string("| ") + files[k] + ".wav | " +
+                                MistakeInfo(static_cast<Mistake>(k)).hint + " |";
+        CHECK(words.find(row) != std::string::npos);
+    }
+}
+
 TEST_CASE("a time written and said") {
     struct Case {
         LessonTime time;
