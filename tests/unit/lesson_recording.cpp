@@ -1,5 +1,7 @@
 #include "tests/unit/lesson_recording.h"
 
+#include <initializer_list>
+
 LessonRecording lessonRecording;
 
 namespace {
@@ -12,35 +14,60 @@ void Note(const std::string& effect) {
     lessonRecording.effects.push_back(effect);
 }
 
+// Each line is built by appending: GCC 12 warns wrongly (-Wrestrict) on some chains of +.
 void Ask(const LessonQuestion& q) {
-    std::string line = std::string("ask ") + (q.mode == LESSON_READ ? "read " : "set ") +
-                       TimeWords(q.time) + (q.comeback ? " back" : "");
-    if (q.mode == LESSON_READ)
-        for (int k = 0; k < LESSON_CHOICES; k++)
-            line += " " + TimeWords(q.choices[k]) + "/" + MistakeInfo(q.choiceMistakes[k]).key;
-    else
-        line += " from " + TimeWords(q.hands);
+    std::string line = q.mode == LESSON_READ ? "ask read " : "ask set ";
+    line += TimeWords(q.time);
+    if (q.comeback)
+        line += " back";
+    if (q.mode == LESSON_READ) {
+        for (int k = 0; k < LESSON_CHOICES; k++) {
+            line += " ";
+            line += TimeWords(q.choices[k]);
+            line += "/";
+            line += MistakeInfo(q.choiceMistakes[k]).key;
+        }
+    } else {
+        line += " from ";
+        line += TimeWords(q.hands);
+    }
     Note(line);
 }
 
 void ShowHands(LessonTime hands) {
-    Note("hands " + TimeWords(hands));
+    std::string line = "hands ";
+    line += TimeWords(hands);
+    Note(line);
 }
 
 void ShowVerdict(const LessonVerdict& v) {
-    Note(std::string("verdict ") + VERDICTS[v.kind] + " " + MistakeInfo(v.mistake).key + " " +
-         HIGHLIGHTS[v.highlight] + " " + TimeWords(v.right) + " stars " + std::to_string(v.stars));
+    std::string line = "verdict ";
+    for (const char* word :
+         {VERDICTS[v.kind], MistakeInfo(v.mistake).key, HIGHLIGHTS[v.highlight]}) {
+        line += word;
+        line += " ";
+    }
+    line += TimeWords(v.right);
+    line += " stars ";
+    line += std::to_string(v.stars);
+    Note(line);
 }
 
 void Say(const int* clips, int count) {
     std::string line = "say";
-    for (int k = 0; k < count; k++)
-        line += " " + std::to_string(clips[k]);
+    for (int k = 0; k < count; k++) {
+        line += " ";
+        line += std::to_string(clips[k]);
+    }
     Note(line);
 }
 
 void Celebrate(int stage, int opened) {
-    Note("celebrate " + std::to_string(stage) + " " + std::to_string(opened));
+    std::string line = "celebrate ";
+    line += std::to_string(stage);
+    line += " ";
+    line += std::to_string(opened);
+    Note(line);
 }
 
 void StoreRecord(const char* text) {
