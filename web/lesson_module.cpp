@@ -110,6 +110,13 @@ int lesson_open(int length, int today, int calendarSeconds) {
     return LessonOpen(session, recordText, length < 0 ? 0 : static_cast<size_t>(length), today);
 }
 
+// A record of length bytes written in the record buffer (loaded from a file, say), checked as
+// lesson_open reads one, and nothing replaced: answers a RecordReadResult.
+int lesson_check_record(int length) {
+    LessonRecord checked;
+    return ReadLessonRecord(recordText, length < 0 ? 0 : static_cast<size_t>(length), &checked);
+}
+
 // The record as it stands, as stored (for saving it to a file).
 const char* lesson_record() {
     if (WriteLessonRecord(session.record, recordText, sizeof recordText) == 0)

@@ -127,6 +127,18 @@ test("a stored record is read back; a bad one leaves a fresh record for the page
         assert.equal(openWith(c, text), expected, what);
         assert.equal(c.readString(e.lesson_record()), "horlo-lesson 1\nend\n", what);
     }
+
+    // A record loaded from a file is checked before anything is replaced.
+    const { core: c, x: e } = await openModule();
+    assert.equal(openWith(c, good), RECORD_READ);
+    for (const [what, text, expected] of [["good", good, RECORD_READ], ...cases]) {
+        const encoded = new TextEncoder().encode(text);
+        new Uint8Array(c.memory.buffer, e.lesson_record_buffer(), RECORD_MAX).set(
+            encoded.subarray(0, RECORD_MAX),
+        );
+        assert.equal(e.lesson_check_record(encoded.length), expected, what);
+        assert.equal(c.readString(e.lesson_record()), good, what);
+    }
 });
 
 test("the texts and numbers the page reads: readings, stages, hints, the grown-ups' summary", async () => {
