@@ -367,7 +367,7 @@ test("talking-clock mode by a long press and by a right click", TIMEOUT, async (
 });
 
 test(
-    "the mode and level are kept across a reload; a corrupt value reads as the default",
+    "the mode and level are kept across a reload; a stored text means what it means on Windows",
     TIMEOUT,
     async () => {
         const page = await open();
@@ -391,7 +391,9 @@ test(
         );
         await page.context().close();
 
-        for (const stored of ["yes", "1.5", " 1", "", "9".repeat(80)]) {
+        // Texts read as the Windows program's settings file reads them (tests/shared has the
+        // whole table): these mean off.
+        for (const stored of ["yes", "x1", "", "  ", "-", "0".repeat(80) + "1"]) {
             const corrupt = await open({
                 storage: { "horlo.Mode": stored, "horlo.Level": stored },
             });
@@ -400,6 +402,12 @@ test(
             assert.ok(await panelShown(corrupt));
             await corrupt.context().close();
         }
+        // ...and this, on both, talking-clock mode on and the level easy.
+        const leading = await open({ storage: { "horlo.Mode": "1x", "horlo.Level": " 1.5" } });
+        assert.equal(await checked(leading, IDM_TALKING_MODE), "true");
+        assert.equal(await checked(leading, IDM_EASY), "true");
+        assert.equal(await panelShown(leading), false);
+        await leading.context().close();
     },
 );
 
