@@ -1,9 +1,8 @@
 #include "core/lesson/lesson.h"
 
-#include <stdio.h>
-
 #include "core/clock/speech.h"
 #include "core/lesson/lesson_texts.h"
+#include "core/lesson/text_builder.h"
 #include "res/voice/lesson/clips.h"
 
 namespace {
@@ -34,20 +33,29 @@ const char* MinuteCounter(int minute) {
 }
 
 void FormatLessonDigits(LessonTime time, char (&text)[LESSON_DIGITS_SIZE]) {
-    snprintf(text, sizeof text, "%d:%02d", TwelveHour(time.hour), time.minute);
+    TextBuilder out(text, sizeof text);
+    out.PutNumber(TwelveHour(time.hour));
+    out.Put(":");
+    out.PutNumber(time.minute, 2);
 }
 
 void FormatLessonReading(LessonTime time, int stage, char (&text)[LESSON_READING_SIZE]) {
-    const int hour = TwelveHour(time.hour);
-    if (time.minute == 0)
-        snprintf(text, sizeof text, "%d%s %s", hour, READING_HOUR, KANA_O_CLOCK);
-    else
-        snprintf(text, sizeof text, "%d%s %d%s%s", hour, READING_HOUR, time.minute,
-                 MinuteCounter(time.minute), SaysHalf(time, stage) ? READING_HALF_BESIDE : "");
+    TextBuilder out(text, sizeof text);
+    out.PutNumber(TwelveHour(time.hour));
+    out.Put(READING_HOUR);
+    out.Put(" ");
+    if (time.minute == 0) {
+        out.Put(KANA_O_CLOCK);
+        return;
+    }
+    out.PutNumber(time.minute);
+    out.Put(MinuteCounter(time.minute));
+    if (SaysHalf(time, stage))
+        out.Put(READING_HALF_BESIDE);
 }
 
 void HourKana(int hour, char (&text)[LESSON_READING_SIZE]) {
-    snprintf(text, sizeof text, "%s", HOUR_KANA[hour]);
+    TextBuilder(text, sizeof text).Put(HOUR_KANA[hour]);
 }
 
 namespace {
@@ -71,14 +79,19 @@ MinuteParts MinuteKanaParts(int minute) {
 } // namespace
 
 void MinuteKana(int minute, char (&text)[LESSON_READING_SIZE]) {
-    const MinuteParts m = MinuteKanaParts(minute);
-    snprintf(text, sizeof text, "%s%s%s", m.part[0], m.part[1], m.part[2]);
+    TextBuilder out(text, sizeof text);
+    for (const char* part : MinuteKanaParts(minute).part)
+        out.Put(part);
 }
 
 void FormatLessonKana(LessonTime time, int stage, char (&text)[LESSON_READING_SIZE]) {
     const MinuteParts m =
         SaysHalf(time, stage) ? MinuteParts{{KANA_HALF, "", ""}} : MinuteKanaParts(time.minute);
-    snprintf(text, sizeof text, "%s %s%s%s", HOUR_KANA[time.hour], m.part[0], m.part[1], m.part[2]);
+    TextBuilder out(text, sizeof text);
+    out.Put(HOUR_KANA[time.hour]);
+    out.Put(" ");
+    for (const char* part : m.part)
+        out.Put(part);
 }
 
 void SpokenLessonTime(LessonTime time, int stage, int out[LESSON_SPOKEN_CLIPS]) {

@@ -10,43 +10,24 @@
 // A reader that finds anything else, or a number out of its range, reads nothing.
 #include "core/lesson/lesson.h"
 
-#include <stdio.h>
 #include <string.h>
 
 #include "core/lesson/lesson_texts.h"
+#include "core/lesson/text_builder.h"
 
 namespace {
 
 const char HEADER[] = "horlo-lesson";
 
-// Writes into text at `used`, as much as fits; false once something did not.
-struct Writer {
-    char* text;
-    size_t size;
-    size_t used = 0;
-    bool fits = true;
-
-    void Line(const char* word, const int* numbers, int count) {
-        Put(word);
-        for (int k = 0; k < count; k++) {
-            char number[16];
-            snprintf(number, sizeof number, " %d", numbers[k]);
-            Put(number);
-        }
-        Put("\n");
+// One line: the word, then each number after a space.
+void PutLine(TextBuilder& out, const char* word, const int* numbers, int count) {
+    out.Put(word);
+    for (int k = 0; k < count; k++) {
+        out.Put(" ");
+        out.PutNumber(numbers[k]);
     }
-
-    void Put(const char* part) {
-        const size_t length = strlen(part);
-        if (!fits || used + length >= size) {
-            fits = false;
-            return;
-        }
-        memcpy(text + used, part, length);
-        used += length;
-        text[used] = '\0';
-    }
-};
+    out.Put("\n");
+}
 
 // Reads one line at a time: a word, then numbers, each after one space.
 struct Reader {
@@ -181,28 +162,28 @@ ChildRecord FreshChild(int picture) {
 }
 
 size_t WriteLessonRecord(const LessonRecord& record, char* text, size_t size) {
-    Writer writer{text, size};
+    TextBuilder writer(text, size);
     const int version = LESSON_RECORD_VERSION;
-    writer.Line(HEADER, &version, 1);
+    PutLine(writer, HEADER, &version, 1);
     for (int c = 0; c < record.childCount; c++) {
         const ChildRecord& child = record.children[c];
         const int head[] = {child.picture, child.lastDay};
-        writer.Line("child", head, 2);
+        PutLine(writer, "child", head, 2);
         for (int n = 1; n <= LESSON_STAGES; n++) {
             const StageProgress& s = child.stages[n - 1];
             const int stage[] = {n,           s.open,        s.passed,    s.stars,
                                  s.questions, s.recentCount, s.recentBits};
-            writer.Line("stage", stage, 7);
+            PutLine(writer, "stage", stage, 7);
         }
-        writer.Line("mistakes", child.mistakes + 1, MISTAKE_KINDS - 1);
+        PutLine(writer, "mistakes", child.mistakes + 1, MISTAKE_KINDS - 1);
         for (int k = 0; k < child.comebackCount; k++) {
             const Comeback& back = child.comebacks[k];
             const int numbers[] = {back.stage, back.time.hour, back.time.minute};
-            writer.Line("back", numbers, 3);
+            PutLine(writer, "back", numbers, 3);
         }
     }
-    writer.Line("end", nullptr, 0);
-    return writer.fits ? writer.used : 0;
+    PutLine(writer, "end", nullptr, 0);
+    return writer.Fits() ? writer.Length() : 0;
 }
 
 RecordReadResult ReadLessonRecord(const char* text, size_t length, LessonRecord* record) {
