@@ -1,10 +1,11 @@
 // Assembles the served site from the page's sources: what tests/web/server.js, the release zip
 // and any static web host serve. Run by the web preset's `site` target:
-//   node tools/build-site.js --wasm build/web/horlo.wasm --out build/web/site
+//   node tools/build-site.js --wasm build/web/horlo.wasm [--wasm build/web/lesson.wasm ...]
+//        --out build/web/site
 //
 // - main.js: web/main.js and every module it imports, bundled and minified by esbuild;
 // - index.html: web/index.html with the stylesheet inline (minified) and no module preloads;
-// - horlo.wasm, manifest.webmanifest, icons/ as they are;
+// - the modules (horlo.wasm, lesson.wasm), manifest.webmanifest, icons/ as they are;
 // - voice/NAME.mp3 (and voice/lesson/NAME.mp3): the clips of res/voice, MP3 for the page (the
 //   Windows program keeps its WAVE resources);
 // - sw.js: web/sw.js with the precache manifest in front: every file above with the hash of its
@@ -28,9 +29,9 @@ const WEB = path.join(ROOT, "web");
 // frame at 22.05 kHz is too small to hold the tag: Chromium then adds 73 ms of silence a clip).
 export const LAME_ARGS = ["--quiet", "-m", "m", "--resample", "22.05", "-V", "5"];
 
-function argument(name, fallback) {
-    const at = process.argv.indexOf(name);
-    return at > 0 ? process.argv[at + 1] : fallback;
+// Every value given for the option `name`.
+function argumentsOf(name) {
+    return process.argv.flatMap((arg, i) => (arg === name ? [process.argv[i + 1]] : []));
 }
 
 async function newer(source, target) {
@@ -158,12 +159,13 @@ export async function writeWorker(out) {
 }
 
 // Builds the site into a new folder beside `out`, then puts it in out's place at once.
+// wasm: the modules' files.
 export async function buildSite({ wasm, out }) {
     const next = `${out}.next`;
     await rm(next, { recursive: true, force: true });
     await mkdir(next, { recursive: true });
     await page(next);
-    await cp(wasm, path.join(next, "horlo.wasm"));
+    for (const module of wasm) await cp(module, path.join(next, path.basename(module)));
     const count = await clips(path.join(path.dirname(out), "clips"), next);
     const manifest = await writeWorker(next);
     await rm(out, { recursive: true, force: true });
@@ -172,8 +174,11 @@ export async function buildSite({ wasm, out }) {
 }
 
 if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
-    const wasm = path.resolve(argument("--wasm", path.join(ROOT, "build/web/horlo.wasm")));
-    const out = path.resolve(argument("--out", path.join(ROOT, "build/web/site")));
+    const given = argumentsOf("--wasm");
+    const wasm = (given.length > 0 ? given : [path.join(ROOT, "build/web/horlo.wasm")]).map(
+        (file) => path.resolve(file),
+    );
+    const out = path.resolve(argumentsOf("--out")[0] ?? path.join(ROOT, "build/web/site"));
     try {
         const { count, manifest } = await buildSite({ wasm, out });
         console.log(
