@@ -29,13 +29,13 @@ function time(work, repeat, warm = 5) {
     return times;
 }
 
-// The page's own core and dial module (web/core.js, web/dial.js) on this canvas, the clock
-// following the time so that the second hand shows. Answers a function that paints the dial
-// once, as the page does at every tick.
+// The page's own core and dial module (web/core.js, web/dial.js, served unbundled under /src/) on
+// this canvas, the clock following the time so that the second hand shows. Answers a function
+// that paints the dial once, as the page does at every tick.
 async function dialPainter() {
-    const core = await import("/core.js");
-    const dial = await import("/dial.js");
-    const { IDC_NOW } = await import("/ids.js"); // いまのじかん
+    const core = await import("/src/core.js");
+    const dial = await import("/src/dial.js");
+    const { IDC_NOW } = await import("/src/ids.js"); // いまのじかん
     const effects = {
         readLocalTime: (address) => core.writeLocalTime(address),
         startTimer: () => 1,
