@@ -33,17 +33,17 @@ sources=$(ls core/*.cpp core/*/*.cpp win32/*.cpp web/*.cpp)
 includes=()
 while read -r dir; do
     includes+=("-isystem" "$dir")
-done < <(echo | i686-w64-mingw32-g++ -std=c++17 -E -x c++ - -v 2>&1 |
+done < <(echo | i686-w64-mingw32-g++ -std=c++20 -E -x c++ - -v 2>&1 |
          sed -n '/#include <...> search starts here/,/End of search/p' | grep '^ ')
 
 for file in $sources; do
-    clang-tidy --quiet "$file" -- --target=i686-w64-mingw32 -std=c++17 -nostdinc++ \
+    clang-tidy --quiet "$file" -- --target=i686-w64-mingw32 -std=c++20 -fno-char8_t -nostdinc++ \
         "${includes[@]}" -I. -DWIN32_LEAN_AND_MEAN -DNOMINMAX 2>/dev/null | grep -v '^$' && status=1
 done
 
 # cppcheck reads the windows API through its own configuration; the MinGW headers are not
 # given, since it does not need their full text to follow the program's own code.
-cppcheck --quiet --error-exitcode=1 --std=c++17 --language=c++ --platform=win32A \
+cppcheck --quiet --error-exitcode=1 --std=c++20 --language=c++ --platform=win32A \
     --library=windows --enable=warning,style,performance,portability --inline-suppr \
     --suppressions-list=tools/cppcheck-suppressions.txt -I . $sources || status=1
 
