@@ -24,8 +24,14 @@ const urlOf = (clip) => `voice/${fileOf(clip)}${CLIP_TYPE}`;
 // enough that a child pressing the buttons sees them answer rather than a page that hangs.
 const ARRIVAL_LIMIT_MS = 1500;
 
+// A running audio context keeps the device's sound path busy, a steady share of a processor even
+// in silence; after a moment with nothing to play it rests. Every clip the page plays follows a
+// touch, click or key, and that gesture wakes it again before the clip starts.
+const REST_AFTER_MS = 2000;
+
 let context = null;
 let resuming = null;
+let restTimer = 0;
 const buffers = new Map(); // clip -> AudioBuffer, once it has arrived
 const loading = new Map(); // clip -> { arrived: Promise of AudioBuffer or null, ... } on its way
 let playing = null; // { source, done }
@@ -86,6 +92,14 @@ export function loadClips() {
     for (const clip of CLIP_FILES.keys()) if (!buffers.has(clip)) fetchOf(clip);
 }
 
+function restLater() {
+    clearTimeout(restTimer);
+    restTimer = setTimeout(() => {
+        if (!playing && !resuming && context?.state === "running")
+            context.suspend().catch(() => {});
+    }, REST_AFTER_MS);
+}
+
 // A touch, click or key: the sound may start now. Every gesture tries again, since a browser
 // may not count the first one (a finger's pointerdown) as letting sound start.
 export function unlock() {
@@ -95,6 +109,7 @@ export function unlock() {
     resuming = attempt;
     attempt.finally(() => {
         if (resuming === attempt) resuming = null;
+        if (!playing) restLater();
     });
 }
 
@@ -119,6 +134,7 @@ function stopPlaying() {
 // Plays a clip, cutting off the one playing. Answers a promise that settles when the clip ends,
 // is cut off, or is skipped.
 export async function play(clip) {
+    clearTimeout(restTimer);
     stopPlaying();
     const ticket = {};
     playing = { source: null, done: () => {}, ticket };
@@ -128,7 +144,10 @@ export async function play(clip) {
         context && context.state === "running" && fileOf(clip) ? await bufferOf(clip) : null;
     // Skipped: no sound yet, no such clip, or another clip came first meanwhile.
     if (!buffer || playing?.ticket !== ticket) {
-        if (playing?.ticket === ticket) playing = null;
+        if (playing?.ticket === ticket) {
+            playing = null;
+            restLater();
+        }
         return;
     }
     await new Promise((resolve) => {
@@ -137,7 +156,10 @@ export async function play(clip) {
         source.connect(context.destination);
         playing = { source, done: resolve, ticket };
         source.addEventListener("ended", () => {
-            if (playing?.source === source) playing = null;
+            if (playing?.source === source) {
+                playing = null;
+                restLater();
+            }
             resolve();
         });
         source.start();
