@@ -12,6 +12,7 @@
 #include "core/display/display.h"
 #include "core/display/layout.h"
 #include "core/input/input.h"
+#include "core/page/page_rules.h"
 #include "core/settings/settings.h"
 #include "core/settings/settings_values.h"
 
@@ -30,14 +31,14 @@ HORLO_IMPORT("startTimer") int ImportStartTimer(int intervalMs);
 HORLO_IMPORT("stopTimer") void ImportStopTimer();
 HORLO_IMPORT("reportTimerFailure") void ImportReportTimerFailure();
 HORLO_IMPORT("setReadout") void ImportSetReadout(const char* text);
-HORLO_IMPORT("setTitle") void ImportSetTitle(const char* text);
+HORLO_IMPORT("setTitle") void ImportSetTitle(const char* text, const char* heading);
 HORLO_IMPORT("repaintDial") void ImportRepaintDial(int how); // a DialRepaint
 HORLO_IMPORT("showPanel") void ImportShowPanel(int shown);
 HORLO_IMPORT("checkMenuItem") void ImportCheckMenuItem(int id, int checked);
 HORLO_IMPORT("windowWidth") int ImportWindowWidth();
 HORLO_IMPORT("setWindowWidth") void ImportSetWindowWidth(int width);
-HORLO_IMPORT("placeWindow") void ImportPlaceWindow(int place); // a WindowPlace
-HORLO_IMPORT("playClip") void ImportPlayClip(int clip, int wait);
+HORLO_IMPORT("placeWindow") void ImportPlaceWindow(int place);              // a WindowPlace
+HORLO_IMPORT("playClip") void ImportPlayClip(int clip, int wait, int mark); // a QuizMark
 HORLO_IMPORT("writeSetting") void ImportWriteSetting(const char* key, int value);
 HORLO_IMPORT("showAbout") void ImportShowAbout();
 HORLO_IMPORT("confirmQuit") void ImportConfirmQuit();
@@ -66,7 +67,14 @@ static void WebPlaceWindow(WindowPlace place) {
 }
 
 static void WebPlayClip(int clip, bool wait) {
-    ImportPlayClip(clip, wait);
+    ImportPlayClip(clip, wait, MarkOfClip(clip));
+}
+
+// No title bar on a tablet: the title's words are also shown on the page.
+static void WebSetTitle(const char* text) {
+    char heading[PAGE_HEADING_SIZE];
+    PageHeadingForTitle(text, heading);
+    ImportSetTitle(text, heading);
 }
 
 // A browser has no place for these: no font dialog, no help file, no family's programs, and no
@@ -83,7 +91,7 @@ static void UseWebFrontEnd() {
     frontEnd.stopTimer = ImportStopTimer;
     frontEnd.reportTimerFailure = ImportReportTimerFailure;
     frontEnd.setReadout = ImportSetReadout;
-    frontEnd.setTitle = ImportSetTitle;
+    frontEnd.setTitle = WebSetTitle;
     frontEnd.repaintDial = WebRepaintDial;
     frontEnd.showPanel = WebShowPanel;
     frontEnd.checkMenuItem = WebCheckMenuItem;
@@ -148,6 +156,7 @@ int horlo_stored_int(int length, int fallback) {
 void horlo_start(int calendarSeconds, int mode, int level) {
     UseWebFrontEnd();
     state = ClockState{};
+    WriteSettingsAtOnce(state);
     StartUp(state, calendarSeconds);
     UseStoredSettings(state, mode, level);
     ArmStartupDelay(state);
@@ -160,6 +169,22 @@ void horlo_timer_tick() {
 // A button, a menu item or a right click (IDM_TALKING_MODE); 0 for an id without a handler.
 int horlo_command(int id) {
     return DispatchCommand(state, id);
+}
+
+// A press (a command's id, or IDC_DIAL for the dial) arriving while a clip of the press
+// `answering` holds the program: answers a HeldPress.
+int horlo_held_press(int answering, int id) {
+    return JudgeHeldPress(answering, id);
+}
+
+// The page is hidden, and may be discarded without closing: the settings written now.
+void horlo_save_settings() {
+    SaveClockSettings(state);
+}
+
+// Another tab stored a new mode or level (each as read by horlo_stored_int).
+void horlo_follow_settings(int mode, int level) {
+    FollowStoredSettings(state, mode, level);
 }
 
 // A press on the dial: answers a DialPressResult; after DIAL_PRESS_DRAG, horlo_drag_toward for

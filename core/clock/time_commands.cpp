@@ -8,6 +8,7 @@
 #include "core/clock/clock_steps.h"
 #include "core/clock/speech.h"
 #include "core/display/display.h"
+#include "core/settings/settings.h"
 #include "res/resource.h"
 
 void StopFollowing(ClockState& s) {
@@ -115,4 +116,6 @@ void ToggleTalkingMode(ClockState& s) {
         frontEnd.setWindowWidth(3 * width / 2);
         RefreshReadout(s);
     }
+    if (s.writeSettingsAtOnce)
+        SaveClockSettings(s);
 }

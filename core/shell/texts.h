@@ -6,6 +6,9 @@
 inline constexpr char TITLE_MAIN[] = "ムニムニ！（ほるろ）";
 inline constexpr char TITLE_QUIZ_EASY[] = "ムニムニ！（ほるろ）  ---クイズモード（やさしい）---";
 inline constexpr char TITLE_QUIZ_NORMAL[] = "ムニムニ！（ほるろ）  ---クイズモード（ふつう）---";
+// What the page shows above the dial during a question: the question, then the quiz's level.
+inline constexpr char HEADING_QUIZ_EASY[] = "とけいはなんじかな？\nクイズモード（やさしい）";
+inline constexpr char HEADING_QUIZ_NORMAL[] = "とけいはなんじかな？\nクイズモード（ふつう）";
 inline constexpr char TITLE_DATE_FORMAT[] = "きょうは %dねん %dがつ %dにち です";
 
 // The dial told in words, for those who listen to the screen: the time shown, or that a question
