@@ -109,12 +109,27 @@ export function check(id, checked) {
     }
 }
 
+// A box over the page; when it closes, the focus goes back where it was (to the menu's head
+// when it was on a menu item, which the box's opening has hidden).
 function showModal(id) {
-    closeAll();
     const box = document.getElementById(id);
     if (box.open) return;
+    const active = document.activeElement;
+    const back = active?.closest("[role=menu]") ? menuOf(active)?.head : active;
+    closeAll();
     box.returnValue = "";
+    box.addEventListener(
+        "close",
+        () => {
+            if (back?.isConnected && document.activeElement === document.body) back.focus();
+        },
+        { once: true },
+    );
     box.showModal();
+}
+
+function menuOf(element) {
+    return menus.find((menu) => menu.list.contains(element));
 }
 
 export function showAbout() {

@@ -12,6 +12,7 @@
 #include "core/display/display.h"
 #include "core/display/layout.h"
 #include "core/input/input.h"
+#include "core/page/page_layout.h"
 #include "core/page/page_rules.h"
 #include "core/settings/settings.h"
 #include "core/settings/settings_values.h"
@@ -118,7 +119,7 @@ static char textBuffer[TEXT_BUFFER_SIZE];
 static const int FACE_NUMBERS = 2 + 4 * DIAL_TICKS + 4 * DIAL_SPOKES + 3 * DIAL_NUMERALS;
 static const int HANDS_NUMBERS = 2 * DIAL_HAND_CORNERS * 2 + 1 + 3 * 2 + 1;
 static const int COLOUR_NUMBERS = 3 * 6;
-static const int LAYOUT_NUMBERS = 2 + 5 * LAYOUT_MAX_PLACES + 4;
+static const int LAYOUT_NUMBERS = 2 + 5 * LAYOUT_MAX_PLACES + 4 + 6;
 static int numbers[FACE_NUMBERS]; // the largest of the four
 
 // Each writes its numbers at `at` and moves it past them.
@@ -258,14 +259,15 @@ const int* horlo_colours() {
 
 // The layout of a W x H page in the arrangement its shape and the mode call for: the
 // arrangement (a LayoutArrangement), the count of places, then each place as id, x, y, width,
-// height; then the label font's height and width and the readout font's height and width.
+// height; then the label font's height and width and the readout font's height and width; the
+// heading's x, y, width, height and font height; the page's height (more than H where it must
+// scroll).
 const int* horlo_layout(int W, int H) {
-    const LayoutArrangement arrangement = PageArrangement(W, H, state.talkingMode);
-    WindowLayout layout;
-    ComputeLayout(W, H, arrangement, &layout);
-    const LayoutFonts fonts = FontsForLayout(&layout, arrangement);
+    static PageLayout page;
+    ComputePageLayout(W, H, state.talkingMode, &page);
+    const WindowLayout& layout = page.controls;
     int* at = numbers;
-    *at++ = arrangement;
+    *at++ = page.arrangement;
     *at++ = layout.count;
     for (int k = 0; k < layout.count; k++) {
         const ControlPlace& place = layout.places[k];
@@ -275,11 +277,22 @@ const int* horlo_layout(int W, int H) {
         *at++ = place.width;
         *at++ = place.height;
     }
-    *at++ = fonts.label.height;
-    *at++ = fonts.label.width;
-    *at++ = fonts.readout.height;
-    *at++ = fonts.readout.width;
+    *at++ = page.fonts.label.height;
+    *at++ = page.fonts.label.width;
+    *at++ = page.fonts.readout.height;
+    *at++ = page.fonts.readout.width;
+    *at++ = page.heading.x;
+    *at++ = page.heading.y;
+    *at++ = page.heading.width;
+    *at++ = page.heading.height;
+    *at++ = page.headingFont.height;
+    *at++ = page.height;
     return numbers;
+}
+
+// The words of a quiz's mark (a QuizMark).
+const char* horlo_mark_words(int mark) {
+    return MarkWords(static_cast<QuizMark>(mark));
 }
 
 // The dial in words, for its text alternative.

@@ -43,6 +43,15 @@ QuizMark MarkOfClip(int clip) {
     return QUIZ_MARK_NONE;
 }
 
+const char* MarkWords(QuizMark mark) {
+    switch (mark) {
+        case QUIZ_MARK_RIGHT: return MARK_RIGHT_WORDS;
+        case QUIZ_MARK_WRONG: return MARK_WRONG_WORDS;
+        case QUIZ_MARK_NONE: break;
+    }
+    return "";
+}
+
 void WriteSettingsAtOnce(ClockState& s) {
     s.writeSettingsAtOnce = 1;
 }

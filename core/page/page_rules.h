@@ -25,6 +25,8 @@ void PageHeadingForTitle(const char* title, char (&heading)[PAGE_HEADING_SIZE]);
 // The mark shown while a clip sounds: the quiz's right and wrong cues are seen as well as heard.
 enum QuizMark { QUIZ_MARK_NONE, QUIZ_MARK_RIGHT, QUIZ_MARK_WRONG };
 QuizMark MarkOfClip(int clip);
+// The words shown with a mark: "せいかい！", "おしいね！", or none.
+const char* MarkWords(QuizMark mark);
 
 // The page is swiped away without notice: a setting is written as soon as it changes.
 void WriteSettingsAtOnce(ClockState& s);

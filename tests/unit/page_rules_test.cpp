@@ -73,6 +73,9 @@ TEST_CASE("the quiz's cues carry a mark; no other clip does") {
     CHECK(MarkOfClip(WAVE_WRONG) == QUIZ_MARK_WRONG);
     for (int clip : {WAVE_QUESTION, WAVE_STARTUP, WAVE_HOUR_BASE + 3, WAVE_MINUTE_BASE})
         CHECK(MarkOfClip(clip) == QUIZ_MARK_NONE);
+    CHECK(std::string(MarkWords(QUIZ_MARK_RIGHT)) == "せいかい！");
+    CHECK(std::string(MarkWords(QUIZ_MARK_WRONG)) == "おしいね！");
+    CHECK(std::string(MarkWords(QUIZ_MARK_NONE)).empty());
 }
 
 namespace {

@@ -249,13 +249,20 @@ test("a finger drags the minute hand across twelve and back, silently", TIMEOUT,
     await page.context().close();
 });
 
-test("talking-clock mode by a long press and by a right click", TIMEOUT, async () => {
+test("a long press does nothing; a right click switches the talking clock", TIMEOUT, async () => {
     const page = await open({ hasTouch: true });
     const box = await dialBox(page);
     const touch = await finger(page);
+    // A finger held on the dial, as a child's hand rests there: the panel stays.
     await touch.down(box.x + box.width / 2 + 40, box.y + box.height / 2);
-    await page.clock.runFor(700);
+    await page.clock.runFor(1500);
     await touch.up();
+    await settled(page);
+    assert.ok(await panelShown(page));
+    assert.equal(await checked(page, 507), "false");
+
+    // A right click switches.
+    await page.locator("canvas").click({ button: "right" });
     await settled(page);
     assert.equal(await panelShown(page), false);
     assert.equal(await checked(page, 507), "true");
@@ -268,12 +275,16 @@ test("talking-clock mode by a long press and by a right click", TIMEOUT, async (
     const talking = await dialBox(page);
     assert.ok(talking.height > box.height);
 
-    // A tap speaks the time.
-    const from = await clipCount(page);
-    await touch.down(talking.x + talking.width / 2, talking.y + talking.height / 2);
-    await touch.up();
-    await settled(page);
-    assert.deepEqual(await clipsSince(page, from), ["hour-01.wav", "minute-45.wav"]);
+    // A tap speaks the time; a finger held there speaks it once.
+    for (const hold of [0, 1500]) {
+        const from = await clipCount(page);
+        await touch.down(talking.x + talking.width / 2, talking.y + talking.height / 2);
+        if (hold) await page.clock.runFor(hold);
+        await touch.up();
+        await settled(page);
+        assert.deepEqual(await clipsSince(page, from), ["hour-01.wav", "minute-45.wav"]);
+        assert.equal(await panelShown(page), false);
+    }
 
     // A right click switches back.
     await page.locator("canvas").click({ button: "right" });
