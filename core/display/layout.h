@@ -86,8 +86,8 @@ FontSize PortraitLabelFont(int buttonWidth, int buttonHeight);
 
 // The two fonts of a layout, from the sizes it gives the controls (which are their client
 // sizes: none of them has a border): the label font from the minute-up button, from the dial in
-// the talking clock, whose panel is hidden, or from the question button in portrait and wide; the readout
-// font from the readout.
+// the talking clock, whose panel is hidden, or from the question button in portrait and wide;
+// the readout font from the readout.
 struct LayoutFonts {
     FontSize label, readout;
 };
