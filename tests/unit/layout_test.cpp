@@ -236,9 +236,9 @@ bool IsButton(int id) {
 
 TEST_CASE("a page's buttons: a finger's size, apart, inside the page and clear of the dial") {
     // Client areas under the page's menu bar, from a small phone to a desktop, both ways.
-    const int sizes[][2] = {{360, 595},  {640, 315},   {390, 799},  {844, 345},  {820, 1135},
-                            {1180, 775}, {1920, 1035}, {600, 601},  {1080, 1875}, {700, 560},
-                            {1024, 555}, {320, 435},   {480, 275},  {2560, 1400}};
+    const int sizes[][2] = {{360, 595},  {640, 315},   {390, 799}, {844, 345},   {820, 1135},
+                            {1180, 775}, {1920, 1035}, {600, 601}, {1080, 1875}, {700, 560},
+                            {1024, 555}, {320, 435},   {480, 275}, {2560, 1400}};
     for (const auto& size : sizes) {
         const int W = size[0], H = size[1];
         INFO(W, " x ", H);
