@@ -52,9 +52,20 @@ struct FrontEnd {
     // cuts off one that is still playing.
     void (*playClip)(int clip, bool wait);
 
-    // Settings: one integer key written; the font description back to its defaults, written.
+    // Settings: one integer key read (fallback when nothing is stored; a stored text read by
+    // StoredSettingInt's rule) or written; the font description back to its defaults, written.
+    int (*readSetting)(const char* key, int fallback);
     void (*writeSetting)(const char* key, int value);
     void (*restoreDefaultFont)();
+
+    // The front end's own part of opening and closing, each at its point in the clock's: its
+    // own settings read before the clock's (the font, the window's placement); then, after the
+    // clock's, what it offers and makes (menu items, the first fonts). At close, its drawing
+    // resources freed before the clock's settings are written, and its own written after them.
+    void (*readOwnSettings)();
+    void (*finishOpening)();
+    void (*freeResources)();
+    void (*writeOwnSettings)();
 
     // The pointer during a drag: held inside box (null lets it go), moved onto point.
     void (*confinePointer)(const ClipBox* box);

@@ -27,7 +27,6 @@ export const QUIZ_MARK_WRONG = 2;
 const TICKS = 60;
 const SPOKES = 6;
 const NUMERALS = 12;
-const TEXT_BUFFER_SIZE = 64;
 
 let core = null;
 
@@ -73,25 +72,29 @@ export function writeLocalTime(address) {
 
 const x = () => core.exports;
 
-export const start = (seconds, mode, level) => x().horlo_start(seconds, mode, level);
+export const open = (seconds) => x().horlo_open(seconds);
 export const timerTick = () => x().horlo_timer_tick();
 export const command = (id) => x().horlo_command(id);
 export const pressDial = () => x().horlo_press_dial();
+export const pressDialSecondary = () => x().horlo_press_dial_secondary();
 export const dragToward = (dx, dy, side) => x().horlo_drag_toward(dx, dy, side);
 export const close = () => x().horlo_close();
 export const dialWords = () => text(x().horlo_dial_words());
 export const heldPress = (answering, id) => x().horlo_held_press(answering, id);
 export const saveSettings = () => x().horlo_save_settings();
-export const followSettings = (mode, level) => x().horlo_follow_settings(mode, level);
+export const writeSettingsAtOnce = () => x().horlo_write_settings_at_once();
+export const followSettings = () => x().horlo_follow_settings();
 export const markWords = (mark) => text(x().horlo_mark_words(mark));
 
-// A stored setting's text (null when nothing is stored) read by the core, strictly.
-export function storedInt(stored, fallback) {
-    if (stored === null) return x().horlo_stored_int(-1, fallback);
+// A stored text (null when nothing is stored) written for the core at address, as much as fits
+// in size bytes with a terminator. Answers the text's whole length in bytes, or -1.
+export function writeStoredText(stored, address, size) {
+    if (stored === null) return -1;
     const bytes = new TextEncoder().encode(stored);
-    const buffer = new Uint8Array(core.memory.buffer, x().horlo_text_buffer(), TEXT_BUFFER_SIZE);
-    buffer.set(bytes.subarray(0, TEXT_BUFFER_SIZE - 1));
-    return x().horlo_stored_int(bytes.length, fallback);
+    const room = new Uint8Array(core.memory.buffer, address, size);
+    room.set(bytes.subarray(0, size - 1));
+    room[Math.min(bytes.length, size - 1)] = 0;
+    return bytes.length;
 }
 
 // The face of a w x h dial with its numerals in a labelWidth x labelHeight font.

@@ -9,8 +9,7 @@
 import * as core from "./core.js";
 import * as dial from "./dial.js";
 import { deliver } from "./effects.js";
-
-const TALKING_MODE = 507;
+import { ID_BY_NAME, IDC_DIAL, IDM_TALKING_MODE } from "./ids.js";
 
 export function command(id) {
     deliver(() => core.command(id), "press", id);
@@ -18,7 +17,6 @@ export function command(id) {
 
 // The press of a pointer on the dial: { id, dragging, released }.
 let press = null;
-let dialId = 0;
 let lastPointerType = "mouse"; // of the last pointer pressed on the dial
 
 function sendMove(clientX, clientY) {
@@ -46,7 +44,7 @@ function onPointerDown(event, canvas) {
             current.dragging = core.pressDial() === core.DIAL_PRESS_DRAG && !current.released;
         },
         "press",
-        dialId,
+        IDC_DIAL,
     );
 }
 
@@ -66,20 +64,21 @@ function onPointerEnd(event) {
 
 export function attach({ client, canvas, onGesture }) {
     for (const button of client.querySelectorAll("button[data-id]")) {
-        const id = Number(button.dataset.id);
+        const id = ID_BY_NAME.get(button.dataset.id);
         button.addEventListener("click", () => command(id));
     }
     canvas.addEventListener("pointerdown", (event) => onPointerDown(event, canvas));
     canvas.addEventListener("pointermove", onPointerMove);
     canvas.addEventListener("pointerup", onPointerEnd);
     canvas.addEventListener("pointercancel", onPointerEnd);
-    dialId = Number(canvas.dataset.id);
+
     canvas.addEventListener("contextmenu", (event) => {
         event.preventDefault();
         // The browser's own menu for a finger or pen held still is not a right click.
         const type = event.pointerType || lastPointerType;
         if (type === "touch" || type === "pen") return;
-        command(TALKING_MODE);
+        // Judged as the command a right click sends on Windows: it acts at once.
+        deliver(() => core.pressDialSecondary(), "press", IDM_TALKING_MODE);
     });
     // Sound may start with the first gesture.
     for (const type of ["pointerdown", "keydown", "touchend", "click"]) {

@@ -2,15 +2,22 @@
 // and the panel shown or hidden as the core says.
 import * as core from "./core.js";
 import * as dial from "./dial.js";
+import {
+    ID_BY_NAME,
+    IDC_DIAL,
+    IDC_HOUR_1,
+    IDC_HOUR_GROUP,
+    IDC_MIN_00,
+    IDC_MINUTE_GROUP,
+    IDC_PANEL_FIRST,
+    IDC_PANEL_LAST,
+    IDC_READOUT,
+} from "./ids.js";
 
-const DIAL = 202;
-const READOUT = 203;
-const PANEL_FIRST = 300;
-const PANEL_LAST = 335;
 // The group boxes and the first button inside each.
 const GROUPS = [
-    [305, 311],
-    [306, 323],
+    [IDC_HOUR_GROUP, IDC_HOUR_1],
+    [IDC_MINUTE_GROUP, IDC_MIN_00],
 ];
 const LABEL_FONT = getComputedStyle(document.body).fontFamily;
 
@@ -39,9 +46,9 @@ export function attach(clientElement) {
     heading = document.getElementById("heading");
     mark = document.getElementById("mark");
     for (const element of client.querySelectorAll("[data-id]")) {
-        controls.set(Number(element.dataset.id), element);
+        controls.set(ID_BY_NAME.get(element.dataset.id), element);
     }
-    dial.attach(controls.get(DIAL));
+    dial.attach(controls.get(IDC_DIAL));
 }
 
 export function control(id) {
@@ -49,7 +56,7 @@ export function control(id) {
 }
 
 function isPanel(id) {
-    return id >= PANEL_FIRST && id <= PANEL_LAST;
+    return id >= IDC_PANEL_FIRST && id <= IDC_PANEL_LAST;
 }
 
 // A font of h x w cells in CSS pixels: a full-width glyph is two cells wide.
@@ -79,7 +86,7 @@ export function relayout() {
     }
     place(heading, layout.heading);
     heading.style.fontSize = `${layout.headingFont}px`;
-    const dialPlace = layout.places.get(DIAL);
+    const dialPlace = layout.places.get(IDC_DIAL);
     if (dialPlace) {
         place(mark, dialPlace);
         mark.style.setProperty("--dial", `${Math.min(dialPlace.width, dialPlace.height)}px`);
@@ -105,7 +112,7 @@ export function relayout() {
         controls.get(group).style.fontSize = `${size}px`;
         controls.get(group).style.setProperty("--caption-half", `${size / 2}px`);
     }
-    controls.get(READOUT).style.fontSize = `${fontSize(layout.readout)}px`;
+    controls.get(IDC_READOUT).style.fontSize = `${fontSize(layout.readout)}px`;
     dial.resize(dialPlace?.width ?? 0, dialPlace?.height ?? 0, layout.label);
 }
 
@@ -115,7 +122,7 @@ export function showPanel(shown) {
 }
 
 export function setReadout(text) {
-    controls.get(READOUT).textContent = text;
+    controls.get(IDC_READOUT).textContent = text;
 }
 
 // The words over the dial: the first line large, the others (the quiz's level) small.

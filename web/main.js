@@ -4,6 +4,7 @@
 import * as core from "./core.js";
 import * as dial from "./dial.js";
 import { act, busy, configure, deliver, dropTicks } from "./effects.js";
+import { IDC_DIAL } from "./ids.js";
 import * as input from "./input.js";
 import * as layout from "./layout.js";
 import * as menu from "./menu.js";
@@ -69,12 +70,27 @@ const effects = {
             { clip: true },
         );
     },
+    readSetting: (key, address, size) =>
+        core.writeStoredText(storage.read(core.text(key)), address, size),
     // Kept at once: a page on a tablet may be swiped away without closing.
     writeSetting(key, value) {
         storage.write(core.text(key), value);
     },
     showAbout: () => act(() => menu.showAbout()),
     confirmQuit: () => act(() => menu.confirmQuit()),
+    // A page has no settings of its own, no resources to free, no font dialog, no help file,
+    // no family's programs, and no pointer it may hold or move (its drags follow the pointer's
+    // direction instead).
+    restoreDefaultFont() {},
+    readOwnSettings() {},
+    finishOpening() {},
+    freeResources() {},
+    writeOwnSettings() {},
+    confinePointer() {},
+    movePointer() {},
+    pickFont() {},
+    showHelp() {},
+    runSibling() {},
 };
 
 // The program ends: the core closes (the settings are written), then the window if it may.
@@ -94,11 +110,6 @@ function quit() {
     if (!window.closed) menu.goodbye();
 }
 
-// The mode and level as stored, read by the core.
-function storedSettings() {
-    return [core.storedInt(storage.read("Mode"), 0), core.storedInt(storage.read("Level"), 0)];
-}
-
 async function main() {
     await core.openCore("horlo.wasm", effects);
     const fates = {
@@ -114,7 +125,7 @@ async function main() {
     const client = document.getElementById("client");
     layout.attach(client);
     menu.attach({ onCommand: input.command, onQuit: quit });
-    input.attach({ client, canvas: layout.control(202), onGesture: sound.unlock });
+    input.attach({ client, canvas: layout.control(IDC_DIAL), onGesture: sound.unlock });
 
     layout.relayout();
     // Once the dial shows, the clips come: fetched before, they would hold up the page's files.
@@ -137,7 +148,7 @@ async function main() {
     });
     addEventListener("storage", (event) => {
         if (closed || !storage.isSetting(event.key)) return;
-        deliver(() => core.followSettings(...storedSettings()));
+        deliver(() => core.followSettings());
     });
     // The page's own font, once it arrives: the labels measured and the dial drawn with it.
     document.fonts?.ready.then(relayout);
@@ -145,7 +156,10 @@ async function main() {
         if (event.persisted) location.reload();
     });
 
-    deliver(() => core.start(Math.floor(Date.now() / 1000), ...storedSettings()));
+    deliver(() => {
+        core.open(Math.floor(Date.now() / 1000));
+        core.writeSettingsAtOnce();
+    });
     document.documentElement.dataset.started = "";
     // Whether the page is still carrying out effects or holding input: for those who test it.
     Object.defineProperty(window, "__horloBusy", { value: busy });

@@ -1,5 +1,6 @@
 // The menu bar, its check marks, and the shell's boxes: About, the quit question, the timer's
 // failure and the goodbye screen.
+import { ID_BY_NAME } from "./ids.js";
 
 let onCommand = () => {};
 let onQuit = () => {};
@@ -83,7 +84,7 @@ export function attach(handlers) {
         for (const item of items(menu)) {
             item.addEventListener("click", () => {
                 close(menu);
-                onCommand(Number(item.dataset.command));
+                onCommand(ID_BY_NAME.get(item.dataset.command));
             });
         }
     }
@@ -104,7 +105,8 @@ export function attach(handlers) {
 
 // The check mark of a menu command.
 export function check(id, checked) {
-    for (const item of document.querySelectorAll(`#menubar [data-command="${id}"]`)) {
+    for (const item of document.querySelectorAll("#menubar [data-command]")) {
+        if (ID_BY_NAME.get(item.dataset.command) !== id) continue;
         item.setAttribute("aria-checked", checked ? "true" : "false");
     }
 }

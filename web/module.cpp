@@ -40,9 +40,23 @@ HORLO_IMPORT("windowWidth") int ImportWindowWidth();
 HORLO_IMPORT("setWindowWidth") void ImportSetWindowWidth(int width);
 HORLO_IMPORT("placeWindow") void ImportPlaceWindow(int place);              // a WindowPlace
 HORLO_IMPORT("playClip") void ImportPlayClip(int clip, int wait, int mark); // a QuizMark
+// A stored setting's text, as much as fits, written at buffer with a terminator; answers its
+// whole length in bytes, or -1 when nothing is stored.
+HORLO_IMPORT("readSetting") int ImportReadSetting(const char* key, char* buffer, int size);
 HORLO_IMPORT("writeSetting") void ImportWriteSetting(const char* key, int value);
+HORLO_IMPORT("restoreDefaultFont") void ImportRestoreDefaultFont();
+HORLO_IMPORT("readOwnSettings") void ImportReadOwnSettings();
+HORLO_IMPORT("finishOpening") void ImportFinishOpening();
+HORLO_IMPORT("freeResources") void ImportFreeResources();
+HORLO_IMPORT("writeOwnSettings") void ImportWriteOwnSettings();
+// The box as left, top, right, bottom; held 0 lets the pointer go.
+HORLO_IMPORT("confinePointer") void ImportConfinePointer(int held, int l, int t, int r, int b);
+HORLO_IMPORT("movePointer") void ImportMovePointer(int x, int y);
 HORLO_IMPORT("showAbout") void ImportShowAbout();
 HORLO_IMPORT("confirmQuit") void ImportConfirmQuit();
+HORLO_IMPORT("pickFont") void ImportPickFont();
+HORLO_IMPORT("showHelp") void ImportShowHelp();
+HORLO_IMPORT("runSibling") void ImportRunSibling();
 }
 
 static void WebReadLocalTime(LocalTime* now) {
@@ -78,42 +92,71 @@ static void WebSetTitle(const char* text) {
     ImportSetTitle(text, heading);
 }
 
-// A browser has no place for these: no font dialog, no help file, no family's programs, and no
-// pointer that a program may hold or move (its drags follow the pointer's direction instead).
-static void Nothing() {}
-static void NoPointerBox(const ClipBox*) {}
-static void NoPointerMove(PixelPoint) {}
+// Every effect crosses to the page, even those a browser has no place for (the font dialog, the
+// help file, the family's programs, a pointer that a program may hold or move): the page leaves
+// them undone, and the module's imports stay the interface itself, member for member.
+static void WebConfinePointer(const ClipBox* box) {
+    if (box)
+        ImportConfinePointer(1, box->left, box->top, box->right, box->bottom);
+    else
+        ImportConfinePointer(0, 0, 0, 0, 0);
+}
 
-static ClockState state;
-
-static void UseWebFrontEnd() {
-    frontEnd.readLocalTime = WebReadLocalTime;
-    frontEnd.startTimer = ImportStartTimer;
-    frontEnd.stopTimer = ImportStopTimer;
-    frontEnd.reportTimerFailure = ImportReportTimerFailure;
-    frontEnd.setReadout = ImportSetReadout;
-    frontEnd.setTitle = WebSetTitle;
-    frontEnd.repaintDial = WebRepaintDial;
-    frontEnd.showPanel = WebShowPanel;
-    frontEnd.checkMenuItem = WebCheckMenuItem;
-    frontEnd.windowWidth = ImportWindowWidth;
-    frontEnd.setWindowWidth = ImportSetWindowWidth;
-    frontEnd.placeWindow = WebPlaceWindow;
-    frontEnd.playClip = WebPlayClip;
-    frontEnd.writeSetting = ImportWriteSetting;
-    frontEnd.restoreDefaultFont = Nothing;
-    frontEnd.confinePointer = NoPointerBox;
-    frontEnd.movePointer = NoPointerMove;
-    frontEnd.showAbout = ImportShowAbout;
-    frontEnd.confirmQuit = ImportConfirmQuit;
-    frontEnd.pickFont = Nothing;
-    frontEnd.showHelp = Nothing;
-    frontEnd.runSibling = Nothing;
+static void WebMovePointer(PixelPoint point) {
+    ImportMovePointer(point.x, point.y);
 }
 
 // Where the page writes a text for the core to read: a stored setting's value.
 static const int TEXT_BUFFER_SIZE = 64;
 static char textBuffer[TEXT_BUFFER_SIZE];
+
+// A stored text of length bytes (negative: nothing stored) in the text buffer, read by the
+// settings' one rule. A text longer than the buffer holds keeps its first bytes, which are all
+// that rule reads.
+static int StoredSettingInBuffer(int length, int fallback) {
+    if (length < 0)
+        return fallback;
+    textBuffer[length < TEXT_BUFFER_SIZE ? length : TEXT_BUFFER_SIZE - 1] = '\0';
+    return StoredSettingInt(textBuffer, fallback);
+}
+
+static int WebReadSetting(const char* key, int fallback) {
+    return StoredSettingInBuffer(ImportReadSetting(key, textBuffer, TEXT_BUFFER_SIZE), fallback);
+}
+
+static ClockState state;
+
+static void UseWebFrontEnd() {
+    frontEnd = FrontEnd{
+        .readLocalTime = WebReadLocalTime,
+        .startTimer = ImportStartTimer,
+        .stopTimer = ImportStopTimer,
+        .reportTimerFailure = ImportReportTimerFailure,
+        .setReadout = ImportSetReadout,
+        .setTitle = WebSetTitle,
+        .repaintDial = WebRepaintDial,
+        .showPanel = WebShowPanel,
+        .checkMenuItem = WebCheckMenuItem,
+        .windowWidth = ImportWindowWidth,
+        .setWindowWidth = ImportSetWindowWidth,
+        .placeWindow = WebPlaceWindow,
+        .playClip = WebPlayClip,
+        .readSetting = WebReadSetting,
+        .writeSetting = ImportWriteSetting,
+        .restoreDefaultFont = ImportRestoreDefaultFont,
+        .readOwnSettings = ImportReadOwnSettings,
+        .finishOpening = ImportFinishOpening,
+        .freeResources = ImportFreeResources,
+        .writeOwnSettings = ImportWriteOwnSettings,
+        .confinePointer = WebConfinePointer,
+        .movePointer = WebMovePointer,
+        .showAbout = ImportShowAbout,
+        .confirmQuit = ImportConfirmQuit,
+        .pickFont = ImportPickFont,
+        .showHelp = ImportShowHelp,
+        .runSibling = ImportRunSibling,
+    };
+}
 
 // The dial's picture and the layout, for the page to read.
 static const int FACE_NUMBERS = 2 + 4 * DIAL_TICKS + 4 * DIAL_SPOKES + 3 * DIAL_NUMERALS;
@@ -141,26 +184,19 @@ char* horlo_text_buffer() {
     return textBuffer;
 }
 
-// A stored setting, read strictly: its text's length in bytes, the text itself (as much as fits)
-// in the text buffer; a negative length when nothing is stored. Anything but a decimal integer
-// reads as fallback, and so does a text too long for the buffer: no number the program writes is.
-int horlo_stored_int(int length, int fallback) {
-    if (length >= TEXT_BUFFER_SIZE)
-        return fallback;
-    if (length >= 0)
-        textBuffer[length] = '\0';
-    return StoredIntOr(length >= 0 ? textBuffer : nullptr, fallback);
+// A stored text of length bytes, written in the text buffer as readSetting writes it, read as
+// every stored setting is: for those who check that a text means the same everywhere.
+int horlo_stored_setting(int length, int fallback) {
+    return StoredSettingInBuffer(length, fallback);
 }
 
-// The page has opened: calendarSeconds since 1970 stir the questions; mode and level as stored.
-// Timer 1 then runs as the start-up delay, and its first tick is the deferred start-up.
-void horlo_start(int calendarSeconds, int mode, int level) {
+// The page has opened: calendarSeconds since 1970 stir the questions; the settings are read
+// through readSetting. Timer 1 then runs as the start-up delay, and its first tick is the
+// deferred start-up.
+void horlo_open(int calendarSeconds) {
     UseWebFrontEnd();
     state = ClockState{};
-    WriteSettingsAtOnce(state);
-    StartUp(state, calendarSeconds);
-    UseStoredSettings(state, mode, level);
-    ArmStartupDelay(state);
+    OpenClock(state, calendarSeconds);
 }
 
 void horlo_timer_tick() {
@@ -178,14 +214,24 @@ int horlo_held_press(int answering, int id) {
     return JudgeHeldPress(answering, id);
 }
 
-// The page is hidden, and may be discarded without closing: the settings written now.
-void horlo_save_settings() {
-    SaveClockSettings(state);
+// The page may be swiped away without closing: from now on each setting is written as it changes.
+void horlo_write_settings_at_once() {
+    WriteSettingsAtOnce(state);
 }
 
-// Another tab stored a new mode or level (each as read by horlo_stored_int).
-void horlo_follow_settings(int mode, int level) {
-    FollowStoredSettings(state, mode, level);
+// The page is hidden, and may be discarded without closing: the settings written now.
+void horlo_save_settings() {
+    SaveClock(state);
+}
+
+// Another tab stored a new mode or level: read again through readSetting and followed.
+void horlo_follow_settings() {
+    FollowStoredSettings(state);
+}
+
+// The words of a quiz's mark (a QuizMark).
+const char* horlo_mark_words(int mark) {
+    return MarkWords(static_cast<QuizMark>(mark));
 }
 
 // A press on the dial: answers a DialPressResult; after DIAL_PRESS_DRAG, horlo_drag_toward for
@@ -199,10 +245,14 @@ void horlo_drag_toward(int dx, int dy, int dialSide) {
     FollowPointerDirection(state, dx, dy, dialSide);
 }
 
+// The dial's secondary press: a right click, or whatever the page takes for one.
+void horlo_press_dial_secondary() {
+    PressDialSecondary(state);
+}
+
 // The page is closing: following stops and the mode and level are written.
 void horlo_close() {
     CloseClock(state);
-    SaveClockSettings(state);
 }
 
 // The face of a w x h dial whose numerals are drawn in a labelWidth x labelHeight font:
@@ -288,11 +338,6 @@ const int* horlo_layout(int W, int H) {
     *at++ = page.headingFont.height;
     *at++ = page.height;
     return numbers;
-}
-
-// The words of a quiz's mark (a QuizMark).
-const char* horlo_mark_words(int mark) {
-    return MarkWords(static_cast<QuizMark>(mark));
 }
 
 // The dial in words, for its text alternative.

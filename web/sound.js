@@ -2,27 +2,30 @@
 //
 // Browsers start sound only after a touch, a click or a key: the audio context is made at once
 // (it may wait, suspended) and resumed on the first such gesture. A clip that cannot play then
-// (no gesture yet, or a file that did not load) is skipped silently.
+// (no gesture yet, or a file that did not load) is skipped silently, and so is one that has not
+// arrived within a moment: the program goes on as if it had played.
 
-// The clip numbers of the program's resources and their files.
+import { CLIP_FILES } from "./ids.js";
+
+// The file of a clip of the program's resources, or null.
 function fileOf(clip) {
-    const two = (n) => String(n).padStart(2, "0");
-    if (clip === 600) return "cue-wrong";
-    if (clip === 601) return "cue-right";
-    if (clip === 602) return "cue-question";
-    if (clip === 814) return "startup";
-    if (clip >= 700 && clip <= 759) return `minute-${two(clip - 700)}`;
-    if (clip >= 801 && clip <= 812) return `hour-${two(clip - 800)}`;
-    return null;
+    return CLIP_FILES.get(clip) ?? null;
 }
 
-const CLIPS = [600, 601, 602, 814];
-for (let m = 0; m < 60; m++) CLIPS.push(700 + m);
-for (let h = 1; h <= 12; h++) CLIPS.push(800 + h);
+// The clips' files, voice/NAME.wav.
+const CLIP_TYPE = ".wav";
+const urlOf = (clip) => `voice/${fileOf(clip)}${CLIP_TYPE}`;
+
+// How long the program waits for a clip that has not arrived (fetched and decoded) when asked
+// for. Most clips are under a second long and any clip arrives in a fraction of a second on a
+// working network, so 1.5 s is long enough not to skip clips merely slow to come, and short
+// enough that a child pressing the buttons sees them answer rather than a page that hangs.
+const ARRIVAL_LIMIT_MS = 1500;
 
 let context = null;
 let resuming = null;
-const buffers = new Map(); // clip -> Promise of AudioBuffer (null when it did not load)
+const buffers = new Map(); // clip -> AudioBuffer, once it has arrived
+const loading = new Map(); // clip -> { arrived: Promise of AudioBuffer or null, ... } on its way
 let playing = null; // { source, done }
 
 function makeContext() {
@@ -34,16 +37,42 @@ function makeContext() {
     }
 }
 
-// A clip's decoded sound, fetched the first time it is asked for.
-function bufferOf(clip) {
-    if (!buffers.has(clip)) {
-        const buffer = fetch(`voice/${fileOf(clip)}.wav`)
-            .then((response) => (response.ok ? response.arrayBuffer() : Promise.reject()))
-            .then((bytes) => context.decodeAudioData(bytes))
-            .catch(() => null);
-        buffers.set(clip, buffer);
-    }
-    return buffers.get(clip);
+// The fetch of a clip's sound on its way, started the first time it is asked for and again
+// after one failed or was given up. A fetch given up may still arrive and fill the cache, until
+// the clip is asked for again: that starts a new one and ends it, so that no more than one
+// request a server never answers is kept open for each clip.
+function fetchOf(clip) {
+    const pending = loading.get(clip);
+    if (pending && !pending.givenUp) return pending;
+    pending?.controller.abort();
+    const attempt = { controller: new AbortController(), givenUp: false };
+    attempt.arrived = fetch(urlOf(clip), { signal: attempt.controller.signal })
+        .then((response) => (response.ok ? response.arrayBuffer() : Promise.reject()))
+        .then((bytes) => context.decodeAudioData(bytes))
+        .then((buffer) => {
+            buffers.set(clip, buffer);
+            return buffer;
+        })
+        .catch(() => null)
+        .finally(() => {
+            if (loading.get(clip) === attempt) loading.delete(clip);
+        });
+    loading.set(clip, attempt);
+    return attempt;
+}
+
+// A clip's decoded sound, or null when it did not arrive within ARRIVAL_LIMIT_MS.
+async function bufferOf(clip) {
+    if (buffers.has(clip)) return buffers.get(clip);
+    const attempt = fetchOf(clip);
+    let timer;
+    const limit = new Promise((resolve) => {
+        timer = setTimeout(() => resolve(null), ARRIVAL_LIMIT_MS);
+    });
+    const buffer = await Promise.race([attempt.arrived, limit]);
+    clearTimeout(timer);
+    if (!buffer) attempt.givenUp = true;
+    return buffer;
 }
 
 // Fetches and decodes every clip; clips become playable one by one as they arrive. Called once
@@ -52,7 +81,7 @@ function bufferOf(clip) {
 export function loadClips() {
     makeContext();
     if (!context) return;
-    for (const clip of CLIPS) bufferOf(clip);
+    for (const clip of CLIP_FILES.keys()) if (!buffers.has(clip)) fetchOf(clip);
 }
 
 // A touch, click or key: the sound may start now. Every gesture tries again, since a browser

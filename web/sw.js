@@ -3,7 +3,7 @@
 // anything not kept. A new VERSION (change it whenever a file changes) makes a new cache and the
 // old one (any other "horlo-" cache) is deleted once the new worker takes over.
 
-const VERSION = "horlo-4";
+const VERSION = "horlo-5";
 
 // Every file of the page, relative to this worker, in one list. (The worker itself is not kept:
 // the browser fetches it on its own.)
@@ -21,6 +21,7 @@ const PAGE_FILES = [
     "menu.js",
     "input.js",
     "storage.js",
+    "ids.js",
     "horlo.wasm",
     "manifest.webmanifest",
     "icons/horlo-192.png",

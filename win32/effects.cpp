@@ -100,27 +100,41 @@ static void PlayClip(int clip, bool wait) {
     }
 }
 
+// The drawing resources go before the settings are written.
+static void FreeResources() {
+    DeleteFonts();
+    if (app.faceDC)
+        FreeDialSurfaces();
+}
+
 void UseWindowsFrontEnd() {
-    frontEnd.readLocalTime = ReadLocalTime;
-    frontEnd.startTimer = StartTimer;
-    frontEnd.stopTimer = StopTimer;
-    frontEnd.reportTimerFailure = ReportFailure;
-    frontEnd.setReadout = SetReadout;
-    frontEnd.setTitle = SetTitle;
-    frontEnd.repaintDial = RepaintDial;
-    frontEnd.showPanel = ShowPanelControls;
-    frontEnd.checkMenuItem = CheckMenuCommand;
-    frontEnd.windowWidth = WindowWidth;
-    frontEnd.setWindowWidth = SetWindowWidth;
-    frontEnd.placeWindow = PlaceWindow;
-    frontEnd.playClip = PlayClip;
-    frontEnd.writeSetting = WriteIntSetting;
-    frontEnd.restoreDefaultFont = RestoreDefaultFont;
-    frontEnd.confinePointer = ConfineDragPointer;
-    frontEnd.movePointer = MoveDragPointer;
-    frontEnd.showAbout = ShowAbout;
-    frontEnd.confirmQuit = ConfirmQuit;
-    frontEnd.pickFont = PickFont;
-    frontEnd.showHelp = ShowHelpContents;
-    frontEnd.runSibling = RunSibling;
+    frontEnd = FrontEnd{
+        .readLocalTime = ReadLocalTime,
+        .startTimer = StartTimer,
+        .stopTimer = StopTimer,
+        .reportTimerFailure = ReportFailure,
+        .setReadout = SetReadout,
+        .setTitle = SetTitle,
+        .repaintDial = RepaintDial,
+        .showPanel = ShowPanelControls,
+        .checkMenuItem = CheckMenuCommand,
+        .windowWidth = WindowWidth,
+        .setWindowWidth = SetWindowWidth,
+        .placeWindow = PlaceWindow,
+        .playClip = PlayClip,
+        .readSetting = ReadIntSetting,
+        .writeSetting = WriteIntSetting,
+        .restoreDefaultFont = RestoreDefaultFont,
+        .readOwnSettings = ReadWindowSettings,
+        .finishOpening = FinishOpening,
+        .freeResources = FreeResources,
+        .writeOwnSettings = WritePlacementSetting,
+        .confinePointer = ConfineDragPointer,
+        .movePointer = MoveDragPointer,
+        .showAbout = ShowAbout,
+        .confirmQuit = ConfirmQuit,
+        .pickFont = PickFont,
+        .showHelp = ShowHelpContents,
+        .runSibling = RunSibling,
+    };
 }

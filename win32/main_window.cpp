@@ -89,17 +89,11 @@ static void OnCreate(HWND window) {
     app.backDC = NULL;
     app.mainMenu = GetMenu(window);
 
-    StartUp(app, static_cast<int>(time(NULL)));
-    LoadSettings(); // makes the first fonts too
-    ArmStartupDelay(app);
+    OpenClock(app, static_cast<int>(time(NULL)));
 }
 
 static void OnClose() {
     CloseClock(app);
-    DeleteFonts();
-    if (app.faceDC)
-        FreeDialSurfaces();
-    SaveSettings();
     // The window is not destroyed: it goes away with the process once the loop has ended.
     PostQuitMessage(0);
 }
@@ -153,7 +147,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         case WM_ENDSESSION:
             // The session ends without a close: the settings are kept now or never.
             if (wParam)
-                SaveSettings();
+                SaveClock(app);
             return 0;
         case WM_COMMAND:
             if (DispatchCommand(app, LOWORD(wParam)))
@@ -186,7 +180,7 @@ LRESULT CALLBACK DialWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         case WM_PAINT: OnDialPaint(window); return 0;
         case WM_LBUTTONDOWN: OnDialPress(window); return 0;
         case WM_RBUTTONDOWN:
-            SendMessageA(app.mainWindow, WM_COMMAND, IDM_TALKING_MODE, 0);
+            SendMessageA(app.mainWindow, WM_COMMAND, DIAL_SECONDARY_COMMAND, 0);
             return 0;
         case WM_TABLET_QUERYSYSTEMGESTURESTATUS:
             // A finger or pen resting on the dial holds the hand; it must not become a right

@@ -26,7 +26,7 @@ static const DWORD FONT_DIALOG_FLAGS =
 
 static const int FACE_READ_SIZE = 256;
 
-static int ReadIntSetting(const char* key, int fallback) {
+int ReadIntSetting(const char* key, int fallback) {
     return static_cast<int>(GetPrivateProfileIntA(SECTION, key, fallback, SETTINGS_FILE));
 }
 
@@ -71,7 +71,9 @@ static void PrepareFontDialog(int colour) {
     app.fontPick.rgbColors = static_cast<COLORREF>(colour);
 }
 
-void LoadSettings() {
+static int fontColour; // read with the font, given to the font dialog once the fonts exist
+
+void ReadWindowSettings() {
     // Read in full and cut here: a platform's own cut may fall inside a double-byte character.
     char face[FACE_READ_SIZE];
     GetPrivateProfileStringA(SECTION, "Fontname", DEFAULT_FONT_FACE, face, sizeof face,
@@ -82,7 +84,7 @@ void LoadSettings() {
     int weight = ReadIntSetting("Fontweight", DEFAULT_FONT_WEIGHT);
     if (!FontWeightIsUsable(weight))
         weight = DEFAULT_FONT_WEIGHT;
-    int colour = ReadIntSetting("Fontcolor", DEFAULT_FONT_COLOUR);
+    fontColour = ReadIntSetting("Fontcolor", DEFAULT_FONT_COLOUR);
     int italic = ReadIntSetting("Fontitalic", DEFAULT_FONT_ITALIC);
     int charset = ReadIntSetting("Fontchar", DEFAULT_FONT_CHARSET);
 
@@ -92,22 +94,20 @@ void LoadSettings() {
     int top = ReadIntSetting("WinPosT", DEFAULT_WIN_TOP);
     int bottom = ReadIntSetting("WinPosB", DEFAULT_WIN_BOTTOM);
     UseSavedPlacement(left, right, top, bottom);
-    int mode = ReadIntSetting(SETTING_MODE, 0);
-    int level = ReadIntSetting(SETTING_LEVEL, 0);
-
-    FindHelpFile();
-    UseStoredSettings(app, mode, level);
-    OfferSibling();
-    OfferHelp();
 
     GetObjectA(GetStockObject(SYSTEM_FONT), sizeof app.chosenFont, &app.chosenFont);
     memcpy(app.chosenFont.lfFaceName, face, strlen(face) + 1); // cut to fit above
     app.chosenFont.lfWeight = weight;
     app.chosenFont.lfItalic = static_cast<BYTE>(italic);
     app.chosenFont.lfCharSet = static_cast<BYTE>(charset);
+}
 
+void FinishOpening() {
+    FindHelpFile();
+    OfferSibling();
+    OfferHelp();
     CreateInitialFonts(); // from chosenFont as it stands, before the font dialog record
-    PrepareFontDialog(colour);
+    PrepareFontDialog(fontColour);
 }
 
 // The rectangle to reopen at. A minimised window is reported at an off-screen icon position and
@@ -137,8 +137,7 @@ static void WritePlacement() {
     WriteIntSetting("WinPosB", app.savedRect.bottom);
 }
 
-void SaveSettings() {
-    SaveClockSettings(app);
+void WritePlacementSetting() {
     NormalWindowRect(app.mainWindow, &app.savedRect);
     WritePlacement();
 }

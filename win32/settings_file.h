@@ -6,8 +6,13 @@
 // the Windows directory.
 inline constexpr char SETTINGS_FILE[] = "nur.ini";
 
-void LoadSettings(); // and the first readout and label fonts, from the font it reads
-void SaveSettings();
+// Opening: the font description and the placement read, before the clock's own settings; then
+// the help path, the menu's offers and the first readout and label fonts, after them.
+void ReadWindowSettings();
+void FinishOpening();
+// Closing: the placement written, after the clock's own settings.
+void WritePlacementSetting();
+int ReadIntSetting(const char* key, int fallback);
 void WriteIntSetting(const char* key, int value);
 void PickFont();
 // The font description and its five keys back to their defaults.

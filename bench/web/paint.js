@@ -4,8 +4,6 @@
 // the browser carry out the drawing it would otherwise defer to the next frame; the floor's
 // repetitions end the same way.
 
-const IDC_NOW = 308; // いまのじかん
-
 const canvas = document.getElementById("dial");
 // The copy's size; the dial module sizes the canvas the same way (CSS pixels x pixel ratio).
 const ratio = window.devicePixelRatio;
@@ -37,6 +35,7 @@ function time(work, repeat, warm = 5) {
 async function dialPainter() {
     const core = await import("/core.js");
     const dial = await import("/dial.js");
+    const { IDC_NOW } = await import("/ids.js"); // いまのじかん
     const effects = {
         readLocalTime: (address) => core.writeLocalTime(address),
         startTimer: () => 1,

@@ -7,9 +7,14 @@
 #include "core/clock/clock_steps.h"
 #include "core/display/dial_tables.h"
 #include "core/display/display.h"
+#include "core/shell/program.h"
 
 // A left press on the dial: nothing during a question, the time spoken in talking-clock mode,
 // otherwise a drag of the minute hand, which stops following the local time.
+void PressDialSecondary(ClockState& s) {
+    DispatchCommand(s, DIAL_SECONDARY_COMMAND);
+}
+
 DialPressResult PressDial(ClockState& s) {
     if (s.quizActive)
         return DIAL_PRESS_IGNORED;

@@ -4,6 +4,10 @@
 
 #include "core/clock/clock_state.h"
 #include "core/input/drag_rules.h"
+#include "res/resource.h"
+
+// The command that the dial's secondary press (a right click) sends: the talking clock switched.
+inline constexpr int DIAL_SECONDARY_COMMAND = IDM_TALKING_MODE;
 
 // What a left press on the dial led to.
 enum DialPressResult {
@@ -22,6 +26,8 @@ struct DragSession {
 
 // drag.cpp
 DialPressResult PressDial(ClockState& s);
+// The dial's secondary press: its command carried out.
+void PressDialSecondary(ClockState& s);
 // The drag has begun (real-time following has stopped): find the ticks around the minute,
 // hold the pointer between the neighbouring ones and put it on the hand.
 void GrabMinuteHand(const ClockState& s, DragSession& drag);

@@ -5,6 +5,8 @@
 
 #include "core/clock/clock.h"
 #include "core/clock/clock_steps.h"
+#include "core/front_end.h"
+#include "core/settings/settings.h"
 #include "core/shell/texts.h"
 #include "res/resource.h"
 
@@ -57,7 +59,9 @@ void WriteSettingsAtOnce(ClockState& s) {
 }
 
 // Only what the menu itself writes is followed: a value edited by hand waits for the next start.
-void FollowStoredSettings(ClockState& s, int mode, int level) {
+void FollowStoredSettings(ClockState& s) {
+    const int mode = frontEnd.readSetting(SETTING_MODE, s.talkingMode);
+    const int level = frontEnd.readSetting(SETTING_LEVEL, s.easyLevel);
     if (mode != s.talkingMode && mode == ToggledSwitch(s.talkingMode))
         ToggleTalkingMode(s);
     if (level != s.easyLevel && level == ToggledSwitch(s.easyLevel))

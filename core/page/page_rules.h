@@ -30,5 +30,6 @@ const char* MarkWords(QuizMark mark);
 
 // The page is swiped away without notice: a setting is written as soon as it changes.
 void WriteSettingsAtOnce(ClockState& s);
-// Another tab changed the stored mode or level: this one follows, as if its menu had been used.
-void FollowStoredSettings(ClockState& s, int mode, int level);
+// Another tab changed the stored mode or level: read again through the front end, and followed
+// as if this tab's menu had been used.
+void FollowStoredSettings(ClockState& s);

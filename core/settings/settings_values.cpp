@@ -8,24 +8,57 @@ bool PlacementHasUsableSize(int left, int top, int right, int bottom) {
     return width > 0 && height > 0 && width <= MAX_WINDOW_EXTENT && height <= MAX_WINDOW_EXTENT;
 }
 
-int StoredIntOr(const char* text, int fallback) {
+static bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// The value of c as a digit of base, or -1.
+static int DigitValue(char c, unsigned base) {
+    int value = -1;
+    if (c >= '0' && c <= '9')
+        value = c - '0';
+    else if (c >= 'a' && c <= 'f')
+        value = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+        value = c - 'A' + 10;
+    return value >= 0 && static_cast<unsigned>(value) < base ? value : -1;
+}
+
+int StoredSettingInt(const char* text, int fallback) {
     if (!text)
         return fallback;
-    const bool negative = *text == '-';
-    const char* digit = negative ? text + 1 : text;
-    if (!*digit)
+    while (IsBlank(*text))
+        ++text;
+    size_t length = strlen(text);
+    while (length > 0 && IsBlank(text[length - 1]))
+        --length;
+    if (length == 0)
         return fallback;
-    long long value = 0;
-    for (; *digit; ++digit) {
-        if (*digit < '0' || *digit > '9')
-            return fallback;
-        value = value * 10 + (*digit - '0');
-        if (value > 2147483648LL)
-            return fallback;
+    if (length > static_cast<size_t>(STORED_INT_CHARACTERS))
+        length = STORED_INT_CHARACTERS;
+    const char* at = text;
+    const char* end = text + length;
+
+    bool negative = false;
+    if (at < end && (*at == '+' || *at == '-'))
+        negative = *at++ == '-';
+    unsigned base = 10;
+    if (end - at >= 2 && at[0] == '0') {
+        if (at[1] == 'x')
+            base = 16;
+        else if (at[1] == 'o')
+            base = 8;
+        else if (at[1] == 'b')
+            base = 2;
+        if (base != 10)
+            at += 2;
     }
-    value = negative ? -value : value;
-    if (value > 2147483647LL)
-        return fallback;
+    // Unsigned arithmetic wraps round as the integer call's does.
+    unsigned value = 0;
+    for (int digit; at < end && (digit = DigitValue(*at, base)) >= 0; ++at)
+        value = value * base + static_cast<unsigned>(digit);
+    if (negative)
+        value = 0u - value;
     return static_cast<int>(value);
 }
 

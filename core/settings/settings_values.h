@@ -19,10 +19,13 @@ constexpr long long MAX_WINDOW_EXTENT = 32767;
 // screen is the window code's question.)
 bool PlacementHasUsableSize(int left, int top, int right, int bottom);
 
-// A stored integer: an optional minus sign and decimal digits, nothing else, within the range of
-// a signed 32-bit number. Anything else (an empty or missing value, words, fractions, spaces,
-// too many digits) reads as fallback.
-int StoredIntOr(const char* text, int fallback);
+// A stored integer as the settings file's own integer call reads it, so that a text means the
+// same wherever it is stored: spaces and tabs around it dropped; nothing left (or nothing
+// stored, null) reads as fallback; of the first STORED_INT_CHARACTERS characters, an optional
+// sign, a base prefix ("0x" 16, "0o" 8, "0b" 2; else decimal) and the digits up to the first
+// other character, counted modulo 2^32 as a signed 32-bit number; no digits read as 0.
+int StoredSettingInt(const char* text, int fallback);
+constexpr int STORED_INT_CHARACTERS = 29;
 
 // A font weight the system accepts: 0 (any) to 1000.
 bool FontWeightIsUsable(int weight);

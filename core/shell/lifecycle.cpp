@@ -6,18 +6,23 @@
 #include "core/clock/random.h"
 #include "core/display/dial_tables.h"
 #include "core/display/display.h"
+#include "core/settings/settings.h"
 #include "res/resource.h"
 
-void StartUp(ClockState& s, int calendarSeconds) {
+void OpenClock(ClockState& s, int calendarSeconds) {
     s.startupDone = 0;
     s.followTimer = 0;
     s.quizActive = 0;
     BuildDialTables();
     StirRandom(calendarSeconds);
     PlayClip(WAVE_STARTUP, false);
-}
 
-void ArmStartupDelay(ClockState& s) {
+    frontEnd.readOwnSettings();
+    const int mode = frontEnd.readSetting(SETTING_MODE, 0);
+    const int level = frontEnd.readSetting(SETTING_LEVEL, 0);
+    UseStoredSettings(s, mode, level);
+    frontEnd.finishOpening();
+
     s.followTimer = frontEnd.startTimer(STARTUP_DELAY_MS);
     if (!s.followTimer)
         frontEnd.reportTimerFailure();
@@ -60,4 +65,11 @@ void CloseClock(ClockState& s) {
         frontEnd.stopTimer();
         s.followTimer = 0;
     }
+    frontEnd.freeResources();
+    SaveClock(s);
+}
+
+void SaveClock(const ClockState& s) {
+    SaveClockSettings(s);
+    frontEnd.writeOwnSettings();
 }

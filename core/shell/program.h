@@ -6,16 +6,17 @@
 #include "core/clock/clock_state.h"
 
 // lifecycle.cpp
-// Creation, before the settings are read: the tables, the random numbers stirred by the
-// calendar time (seconds since 1970), the start-up clip.
-void StartUp(ClockState& s, int calendarSeconds);
-// Creation, once the settings and fonts are in place: timer 1 as the start-up delay.
-void ArmStartupDelay(ClockState& s);
+// Creation: the tables, the random numbers stirred by the calendar time (seconds since 1970),
+// the start-up clip; the settings read and taken; timer 1 set as the start-up delay.
+void OpenClock(ClockState& s, int calendarSeconds);
 // Every tick of timer 1: the deferred start-up first, then following the local time.
 void TimerTick(ClockState& s);
 void FirstTick(ClockState& s);
-// Closing, before the front end frees its resources and saves the settings.
+// Closing: the quiz left, following stopped, the front end's resources freed, the settings
+// written.
 void CloseClock(ClockState& s);
+// The settings written as they stand, the clock's and the front end's, without closing.
+void SaveClock(const ClockState& s);
 
 // commands.cpp
 // Every command of the panel, the menu and the dial's right click, by id; false for an id

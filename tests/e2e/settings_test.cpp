@@ -7,6 +7,8 @@
 #include "core/display/layout.h"
 #include "res/resource.h"
 #include "tests/e2e/harness.h"
+#include "tests/shared/tables.h"
+#include "win32/settings_file.h"
 
 namespace {
 
@@ -247,6 +249,21 @@ TEST_CASE("Mode values other than 0 and 1 are kept and toggled by the remainder 
     CHECK(ReadSetting("Horlo", "Mode") == "0");
 }
 
+TEST_CASE("a stored text means what the shared table says, read through the settings file") {
+    const std::vector<StoredSettingCase> cases = ReadStoredSettingCases();
+    REQUIRE(cases.size() > 20);
+    for (const StoredSettingCase& c : cases) {
+        CAPTURE(c.line);
+        ResetProgram(("[Horlo]\r\nMode=" + InProgramCharset(c.text) + "\r\n").c_str());
+        CHECK(ReadIntSetting("Mode", STORED_SETTING_FALLBACK) == c.value);
+    }
+    // And as the program takes it at start-up: "1x" is talking-clock mode.
+    OpenMainWindow("[Horlo]\r\nMode=1x\r\n");
+    CHECK(app.talkingMode == 1);
+    CHECK_FALSE(PanelShown());
+    CHECK(CloseMainWindow() == 0);
+}
+
 TEST_CASE("the help item is offered only when the help file is there") {
     char original[MAX_PATH];
     GetCurrentDirectoryA(MAX_PATH, original);
@@ -289,11 +306,14 @@ static std::string MakeDirectoryOfLength(size_t length, std::vector<std::string>
     made->push_back(deep);
     // Steps of 21 bytes leave 21 to 41 for the last folder's "\" and name.
     while (length - deep.size() > 41) {
-        deep += "\\" + std::string(20, 'x');
+        deep += '\\';
+        deep.append(20, 'x');
         CreateDirectoryA(deep.c_str(), NULL);
         made->push_back(deep);
     }
-    deep += "\\" + std::string(length - deep.size() - 1, 'y');
+    const size_t last = length - deep.size() - 1;
+    deep += '\\';
+    deep.append(last, 'y');
     CreateDirectoryA(deep.c_str(), NULL);
     made->push_back(deep);
     return deep;

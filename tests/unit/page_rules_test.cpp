@@ -114,30 +114,36 @@ TEST_CASE("the page writes a setting as it changes; the Windows program only whe
     }
 }
 
-TEST_CASE("another tab's settings followed as the menu would, hand-made values left alone") {
+TEST_CASE("another tab's settings read again and followed as the menu would, hand-made ones not") {
     ClockState s = Started();
     WriteSettingsAtOnce(s);
-    FollowStoredSettings(s, 1, 1);
+    recording.stored = {{"Mode", "1"}, {"Level", "1"}};
+    FollowStoredSettings(s);
     Effects effects = TakeEffects();
     CHECK(s.talkingMode == 1);
     CHECK(s.easyLevel == 1);
+    CHECK(Has(effects, "setting? Mode"));
     CHECK(Has(effects, "panel hidden"));
     CHECK(Has(effects, "check 507 on"));
     CHECK(Has(effects, "check 508 on"));
 
-    // Nothing changed: nothing happens.
-    FollowStoredSettings(s, 1, 1);
-    CHECK(TakeEffects().empty());
+    // Nothing changed: nothing but the reading happens.
+    FollowStoredSettings(s);
+    CHECK(TakeEffects() == Effects{"setting? Mode", "setting? Level"});
 
     // A question open when the level changes elsewhere is asked again at the new level.
     s.quizActive = 1;
-    FollowStoredSettings(s, 1, 0);
+    recording.stored["Level"] = "0";
+    FollowStoredSettings(s);
     CHECK(s.easyLevel == 0);
     CHECK(Has(TakeEffects(), std::string("title ") + TITLE_QUIZ_NORMAL));
 
-    // Values the menu never writes wait for the next start.
-    FollowStoredSettings(s, 7, -3);
-    CHECK(TakeEffects().empty());
+    // Values the menu never writes wait for the next start; a removed one changes nothing.
+    recording.stored = {{"Mode", "7"}, {"Level", "-3"}};
+    FollowStoredSettings(s);
+    recording.stored.clear();
+    FollowStoredSettings(s);
+    CHECK(TakeEffects().size() == 4);
     CHECK(s.talkingMode == 1);
     CHECK(s.easyLevel == 0);
 }

@@ -380,11 +380,12 @@ TEST_CASE("restoring defaults: settings, window and twelve o'clock, in order") {
 }
 
 TEST_CASE("start-up, the first tick, following the time, closing") {
+    const Effects opening = {"clip 814",      "own settings?", "setting? Mode", "setting? Level",
+                             "check 508 off", "check 507 off", "opening done",  "timer 100"};
     UseRecordingFrontEnd();
     ClockState s;
-    StartUp(s, 0);
-    ArmStartupDelay(s);
-    CHECK(TakeEffects() == Effects{"clip 814", "timer 100"});
+    OpenClock(s, 0);
+    CHECK(TakeEffects() == opening);
     CHECK(s.followTimer == 1);
 
     TimerTick(s);
@@ -393,10 +394,10 @@ TEST_CASE("start-up, the first tick, following the time, closing") {
     CHECK(s.followTimer == 0);
 
     UseRecordingFrontEnd();
+    recording.stored["Mode"] = "1";
     s = ClockState{};
-    s.talkingMode = 1;
-    StartUp(s, 0);
-    ArmStartupDelay(s);
+    OpenClock(s, 0);
+    CHECK(s.talkingMode == 1);
     TakeEffects();
     TimerTick(s);
     CHECK(TakeEffects() == Effects{"timer stop", "panel hidden", "place saved", "time?",
@@ -413,13 +414,16 @@ TEST_CASE("start-up, the first tick, following the time, closing") {
     CHECK(s.second == 11);
 
     CloseClock(s);
-    CHECK(TakeEffects() == Effects{Title(TITLE_MAIN), "dial later", "timer stop"});
+    CHECK(TakeEffects() == Effects{Title(TITLE_MAIN), "dial later", "timer stop", "resources freed",
+                                   "setting Mode 1", "setting Level 0", "own settings written"});
 
     UseRecordingFrontEnd();
     recording.timerResult = 0;
     s = ClockState{};
-    ArmStartupDelay(s);
-    CHECK(TakeEffects() == Effects{"timer 100", "timer failure"});
+    OpenClock(s, 0);
+    Effects failed = opening;
+    failed.push_back("timer failure");
+    CHECK(TakeEffects() == failed);
 }
 
 TEST_CASE(

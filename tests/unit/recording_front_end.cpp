@@ -2,6 +2,8 @@
 
 #include <stdio.h>
 
+#include "core/settings/settings_values.h"
+
 Recording recording;
 
 static void Note(const std::string& effect) {
@@ -108,30 +110,60 @@ static void RunSibling() {
     Note("sibling");
 }
 
+static int ReadSetting(const char* key, int fallback) {
+    Note(std::string("setting? ") + key);
+    auto stored = recording.stored.find(key);
+    return StoredSettingInt(stored == recording.stored.end() ? nullptr : stored->second.c_str(),
+                            fallback);
+}
+
+static void ReadOwnSettings() {
+    Note("own settings?");
+}
+
+static void FinishOpening() {
+    Note("opening done");
+}
+
+static void FreeResources() {
+    Note("resources freed");
+}
+
+static void WriteOwnSettings() {
+    Note("own settings written");
+}
+
 void UseRecordingFrontEnd() {
     recording = Recording{};
-    frontEnd.readLocalTime = ReadLocalTime;
-    frontEnd.startTimer = StartTimer;
-    frontEnd.stopTimer = StopTimer;
-    frontEnd.reportTimerFailure = ReportTimerFailure;
-    frontEnd.setReadout = SetReadout;
-    frontEnd.setTitle = SetTitle;
-    frontEnd.repaintDial = RepaintDial;
-    frontEnd.showPanel = ShowPanel;
-    frontEnd.checkMenuItem = CheckMenuItem;
-    frontEnd.windowWidth = WindowWidth;
-    frontEnd.setWindowWidth = SetWindowWidth;
-    frontEnd.placeWindow = PlaceWindow;
-    frontEnd.playClip = PlayClip;
-    frontEnd.writeSetting = WriteSetting;
-    frontEnd.restoreDefaultFont = RestoreDefaultFont;
-    frontEnd.confinePointer = ConfinePointer;
-    frontEnd.movePointer = MovePointer;
-    frontEnd.showAbout = ShowAbout;
-    frontEnd.confirmQuit = ConfirmQuit;
-    frontEnd.pickFont = PickFont;
-    frontEnd.showHelp = ShowHelp;
-    frontEnd.runSibling = RunSibling;
+    frontEnd = FrontEnd{
+        .readLocalTime = ReadLocalTime,
+        .startTimer = StartTimer,
+        .stopTimer = StopTimer,
+        .reportTimerFailure = ReportTimerFailure,
+        .setReadout = SetReadout,
+        .setTitle = SetTitle,
+        .repaintDial = RepaintDial,
+        .showPanel = ShowPanel,
+        .checkMenuItem = CheckMenuItem,
+        .windowWidth = WindowWidth,
+        .setWindowWidth = SetWindowWidth,
+        .placeWindow = PlaceWindow,
+        .playClip = PlayClip,
+        .readSetting = ReadSetting,
+        .writeSetting = WriteSetting,
+        .restoreDefaultFont = RestoreDefaultFont,
+        .readOwnSettings = ReadOwnSettings,
+        .finishOpening = FinishOpening,
+        .freeResources = FreeResources,
+        .writeOwnSettings = WriteOwnSettings,
+        .confinePointer = ConfinePointer,
+        .movePointer = MovePointer,
+        .showAbout = ShowAbout,
+        .confirmQuit = ConfirmQuit,
+        .pickFont = PickFont,
+        .showHelp = ShowHelp,
+        .runSibling = RunSibling,
+    };
 }
 
 std::vector<std::string> TakeEffects() {

@@ -3,6 +3,7 @@
 // from values the test sets.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ struct Recording {
     LocalTime now = {2026, 12, 6, 13, 45, 10, 500}; // what readLocalTime answers
     int timerResult = 1;                            // what startTimer answers; 0 fails
     int windowWidth = 560;                          // the window's width, kept up to date
+    std::map<std::string, std::string> stored;      // the settings' stored texts, by key
 };
 
 extern Recording recording;

@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include "core/settings/settings_values.h"
+#include "tests/shared/tables.h"
 
 TEST_CASE("a stored placement is usable only with a real, sane size") {
     struct Case {
@@ -32,38 +33,15 @@ TEST_CASE("a stored placement is usable only with a real, sane size") {
     }
 }
 
-TEST_CASE("a stored integer is decimal digits with an optional minus, or the fallback") {
-    struct Case {
-        const char* text;
-        int expected;
-    };
-    const Case cases[] = {
-        {"0", 0},
-        {"1", 1},
-        {"2", 2},
-        {"-1", -1},
-        {"007", 7},
-        {"2147483647", 2147483647},
-        {"-2147483648", -2147483647 - 1},
-        {"2147483648", 9},
-        {"-2147483649", 9},
-        {"99999999999999999999", 9},
-        {"", 9},
-        {"-", 9},
-        {" 1", 9},
-        {"1 ", 9},
-        {"+1", 9},
-        {"1.0", 9},
-        {"true", 9},
-        {"on", 9},
-        {"0x1", 9},
-        {"１", 9}, // a full-width digit
-    };
-    for (const Case& c : cases) {
-        CAPTURE(std::string(c.text));
-        CHECK(StoredIntOr(c.text, 9) == c.expected);
+TEST_CASE("a stored integer means what the settings file's integer call makes of it") {
+    const std::vector<StoredSettingCase> cases = ReadStoredSettingCases();
+    REQUIRE(cases.size() > 20);
+    for (const StoredSettingCase& c : cases) {
+        CAPTURE(c.line);
+        CAPTURE(c.text);
+        CHECK(StoredSettingInt(c.text.c_str(), STORED_SETTING_FALLBACK) == c.value);
     }
-    CHECK(StoredIntOr(nullptr, 9) == 9); // nothing stored
+    CHECK(StoredSettingInt(nullptr, 9) == 9); // nothing stored
 }
 
 TEST_CASE("font weights outside 0 to 1000 are not usable") {

@@ -1,6 +1,7 @@
 // Tools for the page's scenario tests: the page opened with a clock of the test's own, the
 // clips it plays, and the dial read off the screen as a child reads it, from the colours alone.
 import { screenPixels } from "./browser.js";
+import { ID_BY_NAME } from "../../web/ids.js";
 import { clipsStarted, recordClips } from "./recorder.js";
 
 // 13:45:40 on 6 December 2026, local time.
@@ -62,9 +63,15 @@ export async function settled(page) {
     await until(page, () => !window.__horloBusy?.());
 }
 
-export const readout = (page) => page.locator('[data-id="203"]').textContent();
+export const readout = (page) => page.locator('[data-id="IDC_READOUT"]').textContent();
 
-export const button = (page, id) => page.locator(`button[data-id="${id}"]`);
+// The page names its controls and menu items by their ids' names (data-id, data-command).
+export const nameOf = (id) => {
+    for (const [name, value] of ID_BY_NAME) if (value === id) return name;
+    throw new Error(`no id ${id}`);
+};
+
+export const button = (page, id) => page.locator(`button[data-id="${nameOf(id)}"]`);
 
 // Clicks control id; the page then finishes what the click set going.
 export async function press(page, id) {

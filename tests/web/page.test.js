@@ -6,12 +6,46 @@ import { launchBrowser } from "./browser.js";
 import { clipEvents } from "./recorder.js";
 import { startServer } from "./server.js";
 import {
+    ID_BY_NAME,
+    IDC_HOUR_1,
+    IDC_HOUR_10,
+    IDC_HOUR_11,
+    IDC_HOUR_12,
+    IDC_HOUR_3,
+    IDC_HOUR_4,
+    IDC_HOUR_6,
+    IDC_HOUR_7,
+    IDC_HOUR_9,
+    IDC_HOUR_DOWN,
+    IDC_HOUR_UP,
+    IDC_MINUTE_DOWN,
+    IDC_MINUTE_UP,
+    IDC_MIN_00,
+    IDC_MIN_05,
+    IDC_MIN_25,
+    IDC_MIN_30,
+    IDC_MIN_40,
+    IDC_MIN_50,
+    IDC_MIN_55,
+    IDC_NOW,
+    IDC_QUESTION,
+    IDC_QUIT,
+    IDC_SPEAK,
+    IDC_STOP,
+    IDM_ABOUT,
+    IDM_EASY,
+    IDM_QUIT,
+    IDM_RESET,
+    IDM_TALKING_MODE,
+} from "../../web/ids.js";
+import {
     NOW,
     button,
     clipCount,
     clipsSince,
     dialBox,
     finger,
+    nameOf,
     onDial,
     openPage,
     press,
@@ -37,13 +71,13 @@ after(async () => {
 });
 
 const open = (options) => openPage(browser, server.url, options);
-const panelShown = (page) => button(page, 309).isVisible();
+const panelShown = (page) => button(page, IDC_QUESTION).isVisible();
 const checked = (page, id) =>
-    page.locator(`#menubar [data-command="${id}"]`).getAttribute("aria-checked");
+    page.locator(`#menubar [data-command="${nameOf(id)}"]`).getAttribute("aria-checked");
 
 async function menuItem(page, head, id) {
     await page.locator("#menubar [aria-haspopup]", { hasText: head }).click();
-    await page.locator(`#menubar [data-command="${id}"]`).click();
+    await page.locator(`#menubar [data-command="${nameOf(id)}"]`).click();
     await settled(page);
 }
 
@@ -54,14 +88,14 @@ test("setting the clock with the buttons shows it on the dial and says it", TIME
     assert.equal((await readClock(page)).time, "12:00");
 
     const from = await clipCount(page);
-    await press(page, 313); // 3
+    await press(page, IDC_HOUR_3); // 3
     assert.equal(await readout(page), "03:00");
     assert.equal((await readClock(page)).time, "3:00");
-    await press(page, 328); // 25
+    await press(page, IDC_MIN_25); // 25
     assert.equal(await readout(page), "03:25");
     assert.equal((await readClock(page)).time, "3:25");
-    await press(page, 322); // 12
-    await press(page, 334); // 55
+    await press(page, IDC_HOUR_12); // 12
+    await press(page, IDC_MIN_55); // 55
     assert.equal((await readClock(page)).time, "12:55");
     assert.deepEqual(await clipsSince(page, from), [
         "hour-03.wav",
@@ -73,11 +107,11 @@ test("setting the clock with the buttons shows it on the dial and says it", TIME
     // The arrows step silently, across twelve both ways.
     const quiet = await clipCount(page);
     for (const [id, shown] of [
-        [300, "12:56"],
-        [302, "01:56"],
-        [303, "12:56"],
-        [303, "11:56"],
-        [301, "11:55"],
+        [IDC_MINUTE_UP, "12:56"],
+        [IDC_HOUR_UP, "01:56"],
+        [IDC_HOUR_DOWN, "12:56"],
+        [IDC_HOUR_DOWN, "11:56"],
+        [IDC_MINUTE_DOWN, "11:55"],
     ]) {
         await press(page, id);
         assert.equal(await readout(page), shown);
@@ -91,7 +125,7 @@ test("setting the clock with the buttons shows it on the dial and says it", TIME
 
 test("the time now is followed with the second hand until stopped", TIMEOUT, async () => {
     const page = await open();
-    await press(page, 308); // いまのじかん
+    await press(page, IDC_NOW); // いまのじかん
     await page.clock.runFor(200);
     await settled(page);
     assert.equal(await readout(page), "01:45");
@@ -106,7 +140,7 @@ test("the time now is followed with the second hand until stopped", TIMEOUT, asy
     assert.equal(await readout(page), "01:46");
     assert.equal((await readClock(page)).time, "1:46");
 
-    await press(page, 335); // やめる
+    await press(page, IDC_STOP); // やめる
     dial = await readClock(page);
     assert.ok(![0, 10, 20, 30, 40, 50].some((s) => dial.secondHandAt(s + 1)), "no second hand");
     await page.clock.runFor(120000);
@@ -118,11 +152,11 @@ test("the time now is followed with the second hand until stopped", TIMEOUT, asy
 
 test("reading aloud: the hour heard to its end, then the minute", TIMEOUT, async () => {
     const page = await open();
-    await press(page, 319); // 9
-    await press(page, 331); // 40
-    await press(page, 300); // ▲: 09:41
+    await press(page, IDC_HOUR_9); // 9
+    await press(page, IDC_MIN_40); // 40
+    await press(page, IDC_MINUTE_UP); // ▲: 09:41
     const from = (await clipEvents(page)).length;
-    await press(page, 304); // よみあげ
+    await press(page, IDC_SPEAK); // よみあげ
     await until(page, () =>
         window.__horloClipEvents.some(
             (e) => e.event === "ended" && e.url.endsWith("minute-41.wav"),
@@ -144,8 +178,8 @@ test("a press while a clip holds the program waits for the clip's end", TIMEOUT,
     const page = await open();
     const from = (await clipEvents(page)).length;
     // Both at once: the minute button is handled once the hour has been said to its end.
-    await button(page, 320).click(); // 10
-    await button(page, 333).click(); // 50
+    await button(page, IDC_HOUR_10).click(); // 10
+    await button(page, IDC_MIN_50).click(); // 50
     assert.equal(await readout(page), "10:00");
     await settled(page);
     assert.equal(await readout(page), "10:50");
@@ -161,12 +195,52 @@ test("a press while a clip holds the program waits for the clip's end", TIMEOUT,
     await page.context().close();
 });
 
+// A context whose requests all pass page.route: with no service worker to answer them first.
+const unserved = () =>
+    browser.newContext({ viewport: { width: 1280, height: 800 }, serviceWorkers: "block" });
+
+test("a clip that never comes is skipped and the presses after it go on", TIMEOUT, async () => {
+    const context = await unserved();
+    await context.route("**/voice/hour-03.wav", () => {}); // never answered
+    const page = await openPage(context, server.url);
+    const from = await clipCount(page);
+    await button(page, IDC_HOUR_3).click();
+    await button(page, IDC_HOUR_7).click();
+    assert.equal(await readout(page), "03:00");
+    // The page's time runs until the program has given up waiting for the clip.
+    const end = Date.now() + 5000;
+    while ((await readout(page)) !== "07:00" && Date.now() < end) await page.clock.runFor(250);
+    assert.equal(await readout(page), "07:00");
+    await settled(page);
+    await press(page, IDC_MINUTE_UP);
+    assert.equal(await readout(page), "07:01");
+    assert.deepEqual(await clipsSince(page, from), ["hour-07.wav"]);
+    await context.close();
+});
+
+test("a clip that failed to come is fetched again when next asked for", TIMEOUT, async () => {
+    const context = await unserved();
+    let asked = 0;
+    await context.route("**/voice/hour-03.wav", (route) =>
+        asked++ === 0 ? route.fulfill({ status: 503 }) : route.continue(),
+    );
+    const page = await openPage(context, server.url);
+    // Refused once, as the page fetches every clip on arrival.
+    const end = Date.now() + 5000;
+    while (asked === 0 && Date.now() < end) await new Promise((resolve) => setTimeout(resolve, 20));
+    assert.equal(asked, 1);
+    const from = await clipCount(page);
+    await press(page, IDC_HOUR_3);
+    assert.deepEqual(await clipsSince(page, from), ["hour-03.wav"]);
+    await context.close();
+});
+
 // Answers the question on the dial, read off it; answers the clips heard from the answer on.
 async function answer(page) {
     const asked = await readClock(page);
     const from = await clipCount(page);
-    await button(page, 310 + asked.hour).click();
-    if (asked.minute !== 0) await button(page, 323 + asked.minute / 5).click();
+    await button(page, IDC_HOUR_1 - 1 + asked.hour).click();
+    if (asked.minute !== 0) await button(page, IDC_MIN_00 + asked.minute / 5).click();
     await settled(page);
     return { asked, heard: await clipsSince(page, from) };
 }
@@ -175,11 +249,11 @@ for (const easy of [false, true]) {
     test(`the quiz${easy ? " at the easy level" : ""}, read off the dial`, TIMEOUT, async () => {
         const page = await open();
         if (easy) {
-            await menuItem(page, "せってい", 508);
-            assert.equal(await checked(page, 508), "true");
+            await menuItem(page, "せってい", IDM_EASY);
+            assert.equal(await checked(page, IDM_EASY), "true");
         }
         const from = await clipCount(page);
-        await press(page, 309); // もんだい
+        await press(page, IDC_QUESTION); // もんだい
         assert.equal(await page.title(), quizTitle(easy ? "やさしい" : "ふつう"));
         assert.equal(await readout(page), " ");
         assert.deepEqual(await clipsSince(page, from), ["cue-question.wav"]);
@@ -204,13 +278,13 @@ for (const easy of [false, true]) {
         const asked = await readClock(page);
         const wrong = (asked.hour % 12) + 1;
         const before = await clipCount(page);
-        await press(page, 310 + wrong);
+        await press(page, IDC_HOUR_1 - 1 + wrong);
         assert.deepEqual(await clipsSince(page, before), ["cue-wrong.wav"]);
         assert.equal((await readClock(page)).time, asked.time);
         assert.match(await page.title(), /クイズモード/);
 
         // Leaving the quiz: the clock's own time again.
-        await press(page, 335);
+        await press(page, IDC_STOP);
         assert.equal(await page.title(), MAIN_TITLE);
         assert.deepEqual(page.errors, []);
         await page.context().close();
@@ -219,19 +293,25 @@ for (const easy of [false, true]) {
 
 test("a finger drags the minute hand across twelve and back, silently", TIMEOUT, async () => {
     const page = await open({ hasTouch: true });
-    await press(page, 321); // 11
-    await press(page, 333); // 50
+    await press(page, IDC_HOUR_11); // 11
+    await press(page, IDC_MIN_50); // 50
     const from = await clipCount(page);
     const box = await dialBox(page);
     const touch = await finger(page);
     const at = (minute) => onDial(box, minute);
     await touch.down(at(50).x, at(50).y);
     for (const minute of [52, 55, 58, 0.2, 2.2]) await touch.move(at(minute).x, at(minute).y);
-    await until(page, () => document.querySelector('[data-id="203"]').textContent === "12:02");
+    await until(
+        page,
+        () => document.querySelector('[data-id="IDC_READOUT"]').textContent === "12:02",
+    );
     assert.equal((await readClock(page)).time, "12:02");
     for (const minute of [1, 59.2, 57.2]) await touch.move(at(minute).x, at(minute).y);
     await touch.up();
-    await until(page, () => document.querySelector('[data-id="203"]').textContent === "11:57");
+    await until(
+        page,
+        () => document.querySelector('[data-id="IDC_READOUT"]').textContent === "11:57",
+    );
     assert.equal((await readClock(page)).time, "11:57");
     assert.equal(await clipCount(page), from);
     // Not a long press: the panel stays.
@@ -243,7 +323,10 @@ test("a finger drags the minute hand across twelve and back, silently", TIMEOUT,
     await page.mouse.down();
     for (const minute of [59.2, 1.2, 5.2]) await page.mouse.move(at(minute).x, at(minute).y);
     await page.mouse.up();
-    await until(page, () => document.querySelector('[data-id="203"]').textContent === "12:05");
+    await until(
+        page,
+        () => document.querySelector('[data-id="IDC_READOUT"]').textContent === "12:05",
+    );
     assert.equal((await readClock(page)).time, "12:05");
     assert.equal(await clipCount(page), from);
     await page.context().close();
@@ -259,13 +342,13 @@ test("a long press does nothing; a right click switches the talking clock", TIME
     await touch.up();
     await settled(page);
     assert.ok(await panelShown(page));
-    assert.equal(await checked(page, 507), "false");
+    assert.equal(await checked(page, IDM_TALKING_MODE), "false");
 
     // A right click switches.
     await page.locator("canvas").click({ button: "right" });
     await settled(page);
     assert.equal(await panelShown(page), false);
-    assert.equal(await checked(page, 507), "true");
+    assert.equal(await checked(page, IDM_TALKING_MODE), "true");
     await page.clock.runFor(200);
     await settled(page);
     assert.equal(await page.title(), "きょうは 2026ねん 12がつ 6にち です");
@@ -290,28 +373,28 @@ test("a long press does nothing; a right click switches the talking clock", TIME
     await page.locator("canvas").click({ button: "right" });
     await settled(page);
     assert.ok(await panelShown(page));
-    assert.equal(await checked(page, 507), "false");
+    assert.equal(await checked(page, IDM_TALKING_MODE), "false");
     assert.equal(await page.title(), MAIN_TITLE);
     await page.context().close();
 });
 
 test(
-    "the mode and level are kept across a reload; a corrupt value reads as the default",
+    "the mode and level are kept across a reload; a stored text means what it means on Windows",
     TIMEOUT,
     async () => {
         const page = await open();
-        await menuItem(page, "せってい", 508);
-        await menuItem(page, "せってい", 507);
+        await menuItem(page, "せってい", IDM_EASY);
+        await menuItem(page, "せってい", IDM_TALKING_MODE);
         await page.reload();
         await started(page);
         await page.clock.runFor(1000);
         await settled(page);
-        assert.equal(await checked(page, 508), "true");
-        assert.equal(await checked(page, 507), "true");
+        assert.equal(await checked(page, IDM_EASY), "true");
+        assert.equal(await checked(page, IDM_TALKING_MODE), "true");
         assert.equal(await panelShown(page), false);
 
         // 初期設定に戻す: the defaults, kept.
-        await menuItem(page, "せってい", 509);
+        await menuItem(page, "せってい", IDM_RESET);
         assert.ok(await panelShown(page));
         assert.equal(await readout(page), "12:00");
         assert.deepEqual(
@@ -320,15 +403,23 @@ test(
         );
         await page.context().close();
 
-        for (const stored of ["yes", "1.5", " 1", "", "9".repeat(80)]) {
+        // Texts read as the Windows program's settings file reads them (tests/shared has the
+        // whole table): these mean off.
+        for (const stored of ["yes", "x1", "", "  ", "-", "0".repeat(80) + "1"]) {
             const corrupt = await open({
                 storage: { "horlo.Mode": stored, "horlo.Level": stored },
             });
-            assert.equal(await checked(corrupt, 507), "false", JSON.stringify(stored));
-            assert.equal(await checked(corrupt, 508), "false");
+            assert.equal(await checked(corrupt, IDM_TALKING_MODE), "false", JSON.stringify(stored));
+            assert.equal(await checked(corrupt, IDM_EASY), "false");
             assert.ok(await panelShown(corrupt));
             await corrupt.context().close();
         }
+        // ...and this, on both, talking-clock mode on and the level easy.
+        const leading = await open({ storage: { "horlo.Mode": "1x", "horlo.Level": " 1.5" } });
+        assert.equal(await checked(leading, IDM_TALKING_MODE), "true");
+        assert.equal(await checked(leading, IDM_EASY), "true");
+        assert.equal(await panelShown(leading), false);
+        await leading.context().close();
     },
 );
 
@@ -342,7 +433,7 @@ test("after one visit the page works offline", TIMEOUT, async () => {
     await page.clock.runFor(1000);
     await settled(page);
     const from = await clipCount(page);
-    await press(page, 316); // 6
+    await press(page, IDC_HOUR_6); // 6
     assert.equal(await readout(page), "06:00");
     assert.equal((await readClock(page)).time, "6:00");
     assert.deepEqual(await clipsSince(page, from), ["hour-06.wav"]);
@@ -363,7 +454,8 @@ for (const [width, height] of [
             const places = await page.evaluate(() => {
                 const box = (e) => {
                     const r = e.getBoundingClientRect();
-                    return { id: e.dataset.id, x: r.x, y: r.y, w: r.width, h: r.height };
+                    const font = parseFloat(getComputedStyle(e).fontSize);
+                    return { id: e.dataset.id, x: r.x, y: r.y, w: r.width, h: r.height, font };
                 };
                 return {
                     scroll: [
@@ -372,7 +464,7 @@ for (const [width, height] of [
                     ],
                     buttons: [...document.querySelectorAll("button.control")].map(box),
                     dial: box(document.querySelector("canvas")),
-                    readout: box(document.querySelector('[data-id="203"]')),
+                    readout: box(document.querySelector('[data-id="IDC_READOUT"]')),
                     menubar: box(document.getElementById("menubar")),
                 };
             });
@@ -398,6 +490,9 @@ for (const [width, height] of [
                     assert.ok(apart, `${a.id} and ${b.id} apart`);
                 }
             }
+            // Every label fits its button at the panel's one size, the arrows as the digits.
+            const digit = places.buttons.find((b) => b.id === "IDC_HOUR_1").font;
+            for (const b of places.buttons) assert.equal(b.font, digit, `${b.id}'s label`);
             if (width === 390) {
                 for (const b of places.buttons) assert.ok(b.h >= 44, `${b.id} is ${b.h} px tall`);
                 assert.equal(
@@ -416,37 +511,39 @@ test(
     TIMEOUT,
     async () => {
         const page = await open();
-        await button(page, 310).focus();
+        await button(page, IDC_QUIT).focus();
         const order = [];
         for (let i = 0; i < 33; i++) {
-            order.push(Number(await page.evaluate(() => document.activeElement.dataset.id)));
+            order.push(
+                ID_BY_NAME.get(await page.evaluate(() => document.activeElement.dataset.id)),
+            );
             await page.keyboard.press("Tab");
         }
-        const hours = Array.from({ length: 12 }, (_, i) => 311 + i);
-        const minutes = Array.from({ length: 12 }, (_, i) => 323 + i);
+        const hours = Array.from({ length: 12 }, (_, i) => IDC_HOUR_1 + i);
+        const minutes = Array.from({ length: 12 }, (_, i) => IDC_MIN_00 + i);
         assert.deepEqual(order, [
-            310,
-            300,
-            301,
-            302,
-            303,
+            IDC_QUIT,
+            IDC_MINUTE_UP,
+            IDC_MINUTE_DOWN,
+            IDC_HOUR_UP,
+            IDC_HOUR_DOWN,
             ...hours,
             ...minutes,
-            309,
-            308,
-            304,
-            335,
+            IDC_QUESTION,
+            IDC_NOW,
+            IDC_SPEAK,
+            IDC_STOP,
         ]);
-        await button(page, 335).focus();
+        await button(page, IDC_STOP).focus();
         await page.keyboard.press("Shift+Tab");
         await page.keyboard.press("Shift+Tab");
-        assert.equal(await page.evaluate(() => document.activeElement.dataset.id), "308");
+        assert.equal(await page.evaluate(() => document.activeElement.dataset.id), "IDC_NOW");
 
-        await button(page, 314).focus();
+        await button(page, IDC_HOUR_4).focus();
         await page.keyboard.press("Space");
         await settled(page);
         assert.equal(await readout(page), "04:00");
-        await button(page, 329).focus();
+        await button(page, IDC_MIN_30).focus();
         await page.keyboard.press("Enter");
         await settled(page);
         assert.equal(await readout(page), "04:30");
@@ -458,7 +555,7 @@ test(
         await page.keyboard.press("ArrowDown");
         await page.keyboard.press("Enter");
         await settled(page);
-        assert.equal(await checked(page, 508), "true");
+        assert.equal(await checked(page, IDM_EASY), "true");
         await page.context().close();
     },
 );
@@ -467,7 +564,7 @@ test("the About box opens from the menu and closes with OK, Enter or Escape", TI
     const page = await open();
     const about = page.locator("#about");
     for (const key of ["Escape", "Enter", null]) {
-        await menuItem(page, "ヘルプ", 200);
+        await menuItem(page, "ヘルプ", IDM_ABOUT);
         assert.ok(await about.isVisible());
         assert.match(await about.textContent(), /ムニムニ！ （ほるろ）[\s\S]*Version 1\.10/);
         if (key) await page.keyboard.press(key);
@@ -486,13 +583,13 @@ test("おわり asks first, and says goodbye where the window stays open", TIMEO
     await page.clock.runFor(1000);
     await settled(page);
     const quit = page.locator("#quit");
-    await press(page, 310);
+    await press(page, IDC_QUIT);
     assert.match(await quit.textContent(), /かくにん[\s\S]*ほんとうに、おわりにしますか？/);
     await quit.getByRole("button", { name: "いいえ" }).click();
     assert.equal(await quit.isVisible(), false);
     assert.equal(await page.locator("#goodbye").isVisible(), false);
 
-    await menuItem(page, "ファイル", 500);
+    await menuItem(page, "ファイル", IDM_QUIT);
     await quit.getByRole("button", { name: "はい" }).click();
     await until(page, () => !document.getElementById("goodbye").hidden);
     assert.match(await page.locator("#goodbye").textContent(), /またね/);
@@ -512,7 +609,7 @@ test("おわり closes a window the page may close", TIMEOUT, async () => {
         opener.evaluate(() => window.open("/", "_blank")),
     ]);
     await started(page);
-    await button(page, 310).click();
+    await button(page, IDC_QUIT).click();
     const closed = page.waitForEvent("close");
     await page.locator("#quit").getByRole("button", { name: "はい" }).click();
     await closed;
@@ -542,10 +639,10 @@ test(
         });
         const page = await openPage(context, server.url);
         assert.deepEqual(await clipsSince(page), []);
-        await press(page, 313);
+        await press(page, IDC_HOUR_3);
         assert.equal(await readout(page), "03:00");
         assert.deepEqual(await clipsSince(page), ["hour-03.wav"]);
-        await press(page, 324);
+        await press(page, IDC_MIN_05);
         assert.deepEqual(await clipsSince(page), ["hour-03.wav", "minute-05.wav"]);
         await context.close();
     },

@@ -5,13 +5,17 @@
 //   /fixtures/...   tests/web/fixtures/... (only when started with fixtures: true)
 //   /bench/...      bench/web/... (only when started with bench: true, by the web benchmark)
 //   /...            web/... ; a path ending in "/" serves its index.html
-// Anything else, or a path that leaves its folder, is 404. Every answer says "no-cache", so a
-// test never sees a stale file.
+// Anything else, or a path that leaves its folder (also by a symbolic link), is 404. Every answer
+// says "no-cache", so a test never sees a stale file, and "nosniff".
+//
+// It answers GET and HEAD only (others 405), and only requests addressed to it by name, Host
+// 127.0.0.1:PORT or localhost:PORT (others 421): a page on another site whose name is made to
+// point at 127.0.0.1 cannot read it. A request target that is no URL is 400.
 //
 // From the command line: node tests/web/server.js [--port N]  (default 8080)
 
-import { createServer } from "node:http";
-import { readFile, stat } from "node:fs/promises";
+import { STATUS_CODES, createServer } from "node:http";
+import { readFile, realpath, stat } from "node:fs/promises";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
@@ -43,8 +47,8 @@ function mounts(fixtures, bench) {
     ];
 }
 
-// The file a URL path names, or null.
-export function fileFor(urlPath, { fixtures = false, bench = false } = {}) {
+// The file a URL path names and the folder it must stay in, or null.
+function locate(urlPath, { fixtures = false, bench = false } = {}) {
     let decoded;
     try {
         decoded = decodeURIComponent(urlPath);
@@ -54,7 +58,7 @@ export function fileFor(urlPath, { fixtures = false, bench = false } = {}) {
     if (decoded.includes("\0")) return null;
     for (const mount of mounts(fixtures, bench)) {
         if (mount.path !== undefined) {
-            if (decoded === mount.path) return mount.file;
+            if (decoded === mount.path) return { file: mount.file, dir: path.dirname(mount.file) };
             continue;
         }
         if (!decoded.startsWith(mount.prefix)) continue;
@@ -63,41 +67,108 @@ export function fileFor(urlPath, { fixtures = false, bench = false } = {}) {
         const file = path.resolve(mount.dir, relative);
         if (!file.startsWith(mount.dir + path.sep)) return null;
         if (mount.only && path.extname(file) !== mount.only) return null;
-        return file;
+        return { file, dir: mount.dir };
     }
     return null;
+}
+
+// The file a URL path names, or null.
+export function fileFor(urlPath, options) {
+    return locate(urlPath, options)?.file ?? null;
+}
+
+// The contents of a file locate() found, or null: none, not a plain file, or one that a symbolic
+// link puts outside its folder.
+async function contentsOf(found) {
+    if (!found) return null;
+    try {
+        const [file, dir] = await Promise.all([realpath(found.file), realpath(found.dir)]);
+        if (!file.startsWith(dir + path.sep) || !(await stat(file)).isFile()) return null;
+        return await readFile(file);
+    } catch {
+        return null;
+    }
+}
+
+// What a request target names, { pathname, host }, or null when it is no URL: "/path?query", or
+// "http://host:port/path" as to a proxy (host null for the first).
+function targetOf(target) {
+    try {
+        if (target.startsWith("/")) {
+            return { pathname: new URL(`http://localhost${target}`).pathname, host: null };
+        }
+        const url = new URL(target);
+        return url.protocol === "http:" ? { pathname: url.pathname, host: url.host } : null;
+    } catch {
+        return null;
+    }
+}
+
+// Sent with every answer: a browser takes each file as its Content-Type says, never by its looks.
+const SAFETY = { "X-Content-Type-Options": "nosniff" };
+
+// The status of an answer without a file: its reason phrase is its body.
+function refuse(response, status, headers = {}) {
+    const body = `${STATUS_CODES[status]}\n`;
+    response.writeHead(status, {
+        ...SAFETY,
+        "Content-Type": "text/plain; charset=utf-8",
+        "Content-Length": Buffer.byteLength(body),
+        ...headers,
+    });
+    response.end(body);
 }
 
 // Starts serving on 127.0.0.1; port 0 picks a free one. Resolves to { url, port, close() },
 // url without a trailing slash, e.g. "http://127.0.0.1:41234".
 export function startServer({ port = 0, fixtures = false, bench = false } = {}) {
-    const server = createServer(async (request, response) => {
-        const { pathname } = new URL(request.url, "http://localhost");
-        const file = fileFor(pathname, { fixtures, bench });
-        let body = null;
+    let names = [];
+    // A request without a Host header comes to the handler, to be answered like the rest.
+    const server = createServer({ requireHostHeader: false }, async (request, response) => {
         try {
-            if (file && request.method !== "POST" && (await stat(file)).isFile()) {
-                body = await readFile(file);
+            const url = targetOf(request.url);
+            const host = request.headers.host?.toLowerCase();
+            if (!url) return refuse(response, 400);
+            if (!names.includes(host) || (url.host !== null && !names.includes(url.host))) {
+                return refuse(response, host === undefined ? 400 : 421);
             }
-        } catch {
-            body = null;
+            if (request.method !== "GET" && request.method !== "HEAD") {
+                return refuse(response, 405, { Allow: "GET, HEAD" });
+            }
+            const found = locate(url.pathname, { fixtures, bench });
+            const body = await contentsOf(found);
+            if (body === null) return refuse(response, 404);
+            response.writeHead(200, {
+                ...SAFETY,
+                "Content-Type": MIME_TYPES[path.extname(found.file)] ?? "application/octet-stream",
+                "Content-Length": body.length,
+                "Cache-Control": "no-cache",
+            });
+            response.end(request.method === "HEAD" ? undefined : body);
+        } catch (error) {
+            // One request gone wrong does not end the server.
+            console.error(error);
+            if (!response.headersSent) refuse(response, 500);
+            else response.destroy();
         }
-        if (body === null) {
-            response.writeHead(404, { "Content-Type": "text/plain; charset=utf-8" });
-            response.end("not found\n");
-            return;
-        }
-        response.writeHead(200, {
-            "Content-Type": MIME_TYPES[path.extname(file)] ?? "application/octet-stream",
-            "Content-Length": body.length,
-            "Cache-Control": "no-cache",
-        });
-        response.end(request.method === "HEAD" ? undefined : body);
+    });
+    // What the HTTP parser itself refuses (no Host, a malformed line) is answered with the same
+    // headers as the rest.
+    server.on("clientError", (error, socket) => {
+        if (!socket.writable || error.code === "ECONNRESET") return socket.destroy();
+        const status = error.code === "HPE_HEADER_OVERFLOW" ? 431 : 400;
+        socket.end(
+            `HTTP/1.1 ${status} ${STATUS_CODES[status]}\r\nX-Content-Type-Options: nosniff\r\n` +
+                "Content-Length: 0\r\nConnection: close\r\n\r\n",
+        );
     });
     return new Promise((resolve, reject) => {
         server.once("error", reject);
         server.listen(port, "127.0.0.1", () => {
             const actual = server.address().port;
+            // The names it answers to; a browser leaves the port out only when it is 80.
+            names = [`127.0.0.1:${actual}`, `localhost:${actual}`];
+            if (actual === 80) names.push("127.0.0.1", "localhost");
             resolve({
                 url: `http://127.0.0.1:${actual}`,
                 port: actual,

@@ -1,0 +1,49 @@
+// The page's copy of the program's numbers against their source, the files the resource compiler
+// reads; and every name the page's HTML uses is one of them.
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { readFile } from "node:fs/promises";
+import path from "node:path";
+import { OUTPUT, generate, parseClips, parseDefines } from "../../tools/gen-ids.js";
+import { ROOT } from "./server.js";
+
+test("web/ids.js is what res/resource.h and res/voice/clips.rc make", async () => {
+    assert.equal(
+        await readFile(OUTPUT, "utf8"),
+        generate(),
+        "run node tools/gen-ids.js after changing an id or a clip",
+    );
+});
+
+test("the sources are read as the resource compiler reads them", () => {
+    const ids = parseDefines(
+        "#pragma once\n// note\n#define IDC_A 300\n#define IDC_B 301\n#define IDC_FIRST IDC_A\n",
+    );
+    assert.deepEqual(
+        [...ids],
+        [
+            ["IDC_A", 300],
+            ["IDC_B", 301],
+            ["IDC_FIRST", 300],
+        ],
+    );
+    assert.throws(() => parseDefines("#define IDC_FIRST IDC_LATER\n#define IDC_LATER 3\n"));
+    const clips = parseClips(
+        'LANGUAGE 0x11, 0x01\n600 WAVE "voice/cue-wrong.wav"\n701 WAVE "voice/minute-01.wav"\n',
+    );
+    assert.deepEqual(
+        [...clips],
+        [
+            [600, "cue-wrong"],
+            [701, "minute-01"],
+        ],
+    );
+});
+
+test("every id and command the page's HTML names exists", async () => {
+    const { ID_BY_NAME } = await import("../../web/ids.js");
+    const html = await readFile(path.join(ROOT, "web/index.html"), "utf8");
+    const names = [...html.matchAll(/data-(?:id|command)="([^"]*)"/g)].map((match) => match[1]);
+    assert.ok(names.length > 40);
+    for (const name of names) assert.ok(ID_BY_NAME.has(name), name);
+});
