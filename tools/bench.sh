@@ -18,6 +18,11 @@ if [ -z "${HORLO_BENCH_DISPLAY:-}" ]; then
     export HORLO_BENCH_DISPLAY=1
     exec xvfb-run -a -s "-screen 0 2560x1600x24" "$0" "$@"
 fi
-wine build/cross/horlo_bench.exe
-wine build/cross/startup_bench.exe
-tools/bench-costs.sh build/cross
+# Wine's sound drivers complain on the error stream of every process that opens the sound system
+# on a machine without a sound card ("ALSA lib ..."); the programs still run as on any machine
+# whose sound fails, and those lines are not theirs: only the rest is shown.
+{
+    wine build/cross/horlo_bench.exe
+    wine build/cross/startup_bench.exe
+    tools/bench-costs.sh build/cross
+} 2> >(grep -v -e '^ALSA lib ' -e '^ALSA: ' -e 'snd_' >&2)
