@@ -23,8 +23,12 @@ fs.mkdirSync(folder, { recursive: true });
 const settle = (page) =>
     page.waitForFunction(() => !window.__horloBusy?.(), null, { timeout: 20000 });
 
-async function tap(page, id) {
-    await page.locator(`button[data-id="${id}"]`).click();
+const hourButton = (hour) => `button[data-id="IDC_HOUR_${hour}"]`;
+const minuteButton = (minute) => `button[data-id="IDC_MIN_${String(minute).padStart(2, "0")}"]`;
+
+// Presses the button of the control named so in res/resource.h.
+async function tap(page, name) {
+    await page.locator(`button[data-id="${name}"]`).click();
     await settle(page);
 }
 
@@ -47,27 +51,31 @@ try {
             await page.screenshot({ path: file });
             console.log(path.relative(ROOT, file));
         };
-        await tap(page, 313);
-        await tap(page, 329);
+        await tap(page, "IDC_HOUR_3");
+        await tap(page, "IDC_MIN_30");
         await shot("clock");
-        await tap(page, 309);
+        await tap(page, "IDC_QUESTION");
         await shot("question");
         // A wrong hour, then the right answer: each mark photographed while it shows.
         const asked = await readClock(page);
-        await page.locator(`button[data-id="${310 + (asked.hour % 12) + 1}"]`).click();
-        await page.waitForTimeout(300);
+        await page.locator(hourButton((asked.hour % 12) + 1)).click();
+        await page.waitForSelector("#mark:not(:empty)");
+        await page.waitForTimeout(250);
         await shot("wrong");
         await settle(page);
-        await page.locator(`button[data-id="${310 + asked.hour}"]`).click();
+        await page.locator(hourButton(asked.hour)).click();
         if (asked.minute !== 0) {
             await settle(page);
-            await page.locator(`button[data-id="${323 + asked.minute / 5}"]`).click();
+            await page.locator(minuteButton(asked.minute)).click();
         }
-        await page.waitForTimeout(300);
+        await page.waitForSelector('#mark[data-kind="right"]:not(:empty)');
+        await page.waitForTimeout(250);
         await shot("right");
         await settle(page);
-        await tap(page, 335);
-        await page.evaluate(() => document.querySelector('[data-command="507"]').click());
+        await tap(page, "IDC_STOP");
+        await page.evaluate(() =>
+            document.querySelector('[data-command="IDM_TALKING_MODE"]').click(),
+        );
         await settle(page);
         await page.waitForTimeout(200);
         await shot("talking");

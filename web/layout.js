@@ -97,9 +97,11 @@ export function relayout() {
         element.hidden = !panelShown;
         const at = layout.places.get(id);
         if (at && element.tagName === "BUTTON") {
-            // An arrow is fitted by its arrow alone, so that all four are alike.
+            // An arrow is fitted by its arrow alone, so that all four are alike, with room under
+            // it for what it steps.
             const text = element.firstChild?.textContent ?? "";
-            element.style.fontSize = `${fitted(text, label, at.width - 4)}px`;
+            const room = element.classList.contains("arrow") ? at.height / 1.7 : label;
+            element.style.fontSize = `${fitted(text, Math.min(label, room), at.width - 4)}px`;
         }
     }
     // A group box's caption sits in the room above its first row of buttons, or beside them.

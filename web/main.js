@@ -152,6 +152,7 @@ async function main() {
     });
     // The page's own font, once it arrives: the labels measured and the dial drawn with it.
     document.fonts?.ready.then(relayout);
+    document.fonts?.addEventListener("loadingdone", relayout);
     addEventListener("pageshow", (event) => {
         if (event.persisted) location.reload();
     });

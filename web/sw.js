@@ -23,6 +23,7 @@ const PAGE_FILES = [
     "storage.js",
     "ids.js",
     "horlo.wasm",
+    "fonts/horlo-maru.woff2",
     "manifest.webmanifest",
     "icons/horlo-192.png",
     "icons/horlo-512.png",

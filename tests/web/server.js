@@ -1,6 +1,7 @@
 // A small static file server for the page, used by the tests and by tools/web.sh. It serves, by
 // URL path:
 //   /horlo.wasm     build/web/horlo.wasm (the web preset's output)
+//   /fonts/NAME.woff2 build/web/fonts/NAME.woff2 (the page's font, made by the web preset)
 //   /voice/NAME.wav res/voice/NAME.wav (the voice clips)
 //   /fixtures/...   tests/web/fixtures/... (only when started with fixtures: true)
 //   /bench/...      bench/web/... (only when started with bench: true, by the web benchmark)
@@ -30,6 +31,7 @@ const MIME_TYPES = {
     ".webmanifest": "application/manifest+json",
     ".wasm": "application/wasm",
     ".wav": "audio/wav",
+    ".woff2": "font/woff2",
     ".png": "image/png",
     ".svg": "image/svg+xml",
     ".ico": "image/x-icon",
@@ -40,6 +42,7 @@ const MIME_TYPES = {
 function mounts(fixtures, bench) {
     return [
         { path: "/horlo.wasm", file: path.join(ROOT, "build/web/horlo.wasm") },
+        { prefix: "/fonts/", dir: path.join(ROOT, "build/web/fonts"), only: ".woff2" },
         { prefix: "/voice/", dir: path.join(ROOT, "res/voice"), only: ".wav" },
         ...(fixtures ? [{ prefix: "/fixtures/", dir: path.join(ROOT, "tests/web/fixtures") }] : []),
         ...(bench ? [{ prefix: "/bench/", dir: path.join(ROOT, "bench/web") }] : []),

@@ -52,7 +52,7 @@ async function filesUnder(dir) {
         .map((entry) => path.relative(dir, path.join(entry.parentPath ?? entry.path, entry.name)));
 }
 
-test("the worker keeps every file of the page, the clips and the module, and nothing missing", async () => {
+test("the worker keeps every file of the page, the clips, the module and the font, nothing missing", async () => {
     const { files } = runWorker();
     assert.equal(new Set(files).size, files.length, "no file listed twice");
 
@@ -63,7 +63,8 @@ test("the worker keeps every file of the page, the clips and the module, and not
     const clips = (await readdir(path.join(ROOT, "res/voice")))
         .filter((file) => file.endsWith(".wav"))
         .map((file) => `voice/${file}`);
-    const expected = ["./", ...page, ...clips, "horlo.wasm"].sort();
+    const made = ["horlo.wasm", "fonts/horlo-maru.woff2"]; // by the web preset
+    const expected = ["./", ...page, ...clips, ...made].sort();
     assert.deepEqual([...files].sort(), expected);
     assert.equal(clips.length, 76);
 
