@@ -73,6 +73,8 @@ export async function makeFont() {
     for (const file of [...wanted.keys()].sort()) {
         const cut = await subsetFont(readFileSync(file), wanted.get(file).join(""), {
             targetFormat: "truetype",
+            // The copyright, the licence's text and its address travel inside the font.
+            preserveNameIds: [0, 13, 14],
         });
         const piece = Font.create(cut, { type: "ttf", hinting: true });
         if (font) font.merge(piece, { scale: 1 });
