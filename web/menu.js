@@ -77,13 +77,18 @@ export function attach(handlers) {
         menu.head.addEventListener("click", () =>
             menu.list.hidden ? open(menu, false) : close(menu),
         );
-        menu.head.addEventListener("pointerenter", () => {
+        // A mouse moving along the bar opens the menu it reaches; a finger has no such move, and
+        // its tap on another head must open that one, not open and close it again.
+        menu.head.addEventListener("pointerenter", (event) => {
+            if (event.pointerType !== "mouse") return;
             if (openMenu() && openMenu() !== menu) open(menu, false);
         });
         element.addEventListener("keydown", (event) => onMenuKey(event, menu));
         for (const item of items(menu)) {
             item.addEventListener("click", () => {
-                close(menu);
+                // The focus goes back to the menu's head, not lost with the closed menu, so that
+                // a box the command opens gives it back there.
+                close(menu, true);
                 onCommand(ID_BY_NAME.get(item.dataset.command));
             });
         }
