@@ -1,12 +1,13 @@
 // Pictures of the page in each state at each size, for looking at by eye: the clock at 3:30, a
-// question open, the marks of a right and a wrong answer, and the talking clock. Writes
-// <folder>/<state>-<width>x<height>.png (default folder build/web-looks). Needs build/web.
+// question open, the marks of a wrong and a right answer, and the talking clock; the clock once
+// more in the dark colour scheme. Writes <folder>/<state>-<width>x<height>.png (default folder
+// build/web-looks). Needs the web preset built.
 //   node tools/web-looks.js [folder]
 import fs from "node:fs";
 import path from "node:path";
 import { launchBrowser } from "../tests/web/browser.js";
-import { readClock } from "../tests/web/page-tools.js";
 import { ROOT, startServer } from "../tests/web/server.js";
+import { STATES, openAt, reach } from "./web-states.js";
 
 const SIZES = [
     [360, 640],
@@ -20,66 +21,27 @@ const SIZES = [
 const folder = path.resolve(process.argv[2] ?? path.join(ROOT, "build", "web-looks"));
 fs.mkdirSync(folder, { recursive: true });
 
-const settle = (page) =>
-    page.waitForFunction(() => !window.__horloBusy?.(), null, { timeout: 20000 });
-
-const hourButton = (hour) => `button[data-id="IDC_HOUR_${hour}"]`;
-const minuteButton = (minute) => `button[data-id="IDC_MIN_${String(minute).padStart(2, "0")}"]`;
-
-// Presses the button of the control named so in res/resource.h.
-async function tap(page, name) {
-    await page.locator(`button[data-id="${name}"]`).click();
-    await settle(page);
-}
-
 const [server, browser] = await Promise.all([startServer(), launchBrowser()]);
 try {
     for (const [width, height] of SIZES) {
-        const touch = width < 1300;
-        const context = await browser.newContext({
-            viewport: { width, height },
-            isMobile: touch,
-            hasTouch: touch,
-        });
-        const page = await context.newPage();
-        await page.goto(`${server.url}/`, { waitUntil: "networkidle" });
-        await page.waitForFunction(() => "started" in document.documentElement.dataset);
-        await page.waitForTimeout(300);
-        await settle(page);
-        const shot = async (state) => {
-            const file = path.join(folder, `${state}-${width}x${height}.png`);
-            await page.screenshot({ path: file });
-            console.log(path.relative(ROOT, file));
-        };
-        await tap(page, "IDC_HOUR_3");
-        await tap(page, "IDC_MIN_30");
-        await shot("clock");
-        await tap(page, "IDC_QUESTION");
-        await shot("question");
-        // A wrong hour, then the right answer: each mark photographed while it shows.
-        const asked = await readClock(page);
-        await page.locator(hourButton((asked.hour % 12) + 1)).click();
-        await page.waitForSelector("#mark:not(:empty)");
-        await page.waitForTimeout(250);
-        await shot("wrong");
-        await settle(page);
-        await page.locator(hourButton(asked.hour)).click();
-        if (asked.minute !== 0) {
-            await settle(page);
-            await page.locator(minuteButton(asked.minute)).click();
+        for (const dark of [false, true]) {
+            const page = await openAt(browser, server.url, {
+                width,
+                height,
+                touch: width < 1300,
+                dark,
+            });
+            for (const state of dark ? ["clock"] : STATES) {
+                await reach(page, state);
+                const file = path.join(
+                    folder,
+                    `${state}${dark ? "-dark" : ""}-${width}x${height}.png`,
+                );
+                await page.screenshot({ path: file });
+                console.log(path.relative(ROOT, file));
+            }
+            await page.context().close();
         }
-        await page.waitForSelector('#mark[data-kind="right"]:not(:empty)');
-        await page.waitForTimeout(250);
-        await shot("right");
-        await settle(page);
-        await tap(page, "IDC_STOP");
-        await page.evaluate(() =>
-            document.querySelector('[data-command="IDM_TALKING_MODE"]').click(),
-        );
-        await settle(page);
-        await page.waitForTimeout(200);
-        await shot("talking");
-        await context.close();
     }
 } finally {
     await browser.close();

@@ -97,11 +97,9 @@ export function relayout() {
         element.hidden = !panelShown;
         const at = layout.places.get(id);
         if (at && element.tagName === "BUTTON") {
-            // An arrow is fitted by its arrow alone, so that all four are alike, with room under
-            // it for what it steps.
+            // An arrow is fitted by its arrow alone (what it steps is a small word in a corner).
             const text = element.firstChild?.textContent ?? "";
-            const room = element.classList.contains("arrow") ? at.height / 1.7 : label;
-            element.style.fontSize = `${fitted(text, Math.min(label, room), at.width - 4)}px`;
+            element.style.fontSize = `${fitted(text, label, at.width - 4)}px`;
         }
     }
     // A group box's caption sits in the room above its first row of buttons, or beside them.
