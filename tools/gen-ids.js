@@ -1,8 +1,9 @@
 // Writes web/ids.js, the page's copy of the program's numbers, from the two files that the
 // resource compiler reads: res/resource.h (the ids of the menu, the controls and the clips) and
-// res/voice/clips.rc (each clip's number and file). The page, its HTML (by name) and its tests
-// take every id and clip from web/ids.js; tests/web/ids.test.js fails when it differs from what
-// this script makes.
+// res/voice/clips.rc (each clip's number and file); and from res/voice/lesson/clips.h, the
+// learning path's clips, which only the page carries (each number with its file). The page, its
+// HTML (by name) and its tests take every id and clip from web/ids.js; tests/web/ids.test.js
+// fails when it differs from what this script makes.
 //
 //   node tools/gen-ids.js          writes web/ids.js
 //   node tools/gen-ids.js --check  exits 1 when web/ids.js is not what it would write
@@ -38,12 +39,33 @@ export function parseClips(script) {
     return clips;
 }
 
+// Every `#define LESSON_CLIP_NAME number // lesson/FILE.wav` line: [{ name, clip, file }], FILE
+// with its folder and without its extension.
+export function parseLessonClips(header) {
+    const clips = [];
+    for (const line of header.split("\n")) {
+        if (!line.startsWith("#define")) continue;
+        const match =
+            /^#define\s+(LESSON_CLIP_[A-Z0-9_]+)\s+(\d+)\s*\/\/\s*(lesson\/[a-z0-9-]+)\.wav\s*$/.exec(
+                line,
+            );
+        if (!match) throw new Error(`lesson/clips.h: not a clip with its file: ${line}`);
+        clips.push({ name: match[1], clip: Number(match[2]), file: match[3] });
+    }
+    return clips;
+}
+
 export function generate() {
     const ids = parseDefines(readFileSync(path.join(ROOT, "res/resource.h"), "utf8"));
     const clips = parseClips(readFileSync(path.join(ROOT, "res/voice/clips.rc"), "utf8"));
+    const lessonClips = parseLessonClips(
+        readFileSync(path.join(ROOT, "res/voice/lesson/clips.h"), "utf8"),
+    );
+    for (const { name, clip } of lessonClips) ids.set(name, clip);
     const lines = [
-        "// The program's ids and clips for the page. Made by tools/gen-ids.js from res/resource.h and",
-        "// res/voice/clips.rc: change those and run it again, never this file.",
+        "// The program's ids and clips for the page. Made by tools/gen-ids.js from res/resource.h,",
+        "// res/voice/clips.rc and res/voice/lesson/clips.h: change those and run it again, never this",
+        "// file.",
         "",
         ...[...ids].map(([name, value]) => `export const ${name} = ${value};`),
         "",
@@ -57,6 +79,11 @@ export function generate() {
         ...[...clips].map(([clip, file]) => `    [${clip}, "${file}"],`),
         "]);",
         "",
+        "// The learning path's clips, fetched only once it is opened: each one's file under voice/.",
+        "export const LESSON_CLIP_FILES = new Map([",
+        ...lessonClips.map(({ clip, file }) => `    [${clip}, "${file}"],`),
+        "]);",
+        "",
     ];
     return lines.join("\n");
 }
@@ -65,7 +92,7 @@ if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.me
     const text = generate();
     if (process.argv.includes("--check")) {
         if (readFileSync(OUTPUT, "utf8") !== text) {
-            console.error("web/ids.js differs from res/resource.h and res/voice/clips.rc:");
+            console.error("web/ids.js differs from res/resource.h and the clips' tables:");
             console.error("run node tools/gen-ids.js");
             process.exit(1);
         }

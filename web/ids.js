@@ -1,5 +1,6 @@
-// The program's ids and clips for the page. Made by tools/gen-ids.js from res/resource.h and
-// res/voice/clips.rc: change those and run it again, never this file.
+// The program's ids and clips for the page. Made by tools/gen-ids.js from res/resource.h,
+// res/voice/clips.rc and res/voice/lesson/clips.h: change those and run it again, never this
+// file.
 
 export const IDM_ABOUT = 200;
 export const IDM_QUIT = 500;
@@ -55,6 +56,18 @@ export const WAVE_QUESTION = 602;
 export const WAVE_MINUTE_BASE = 700;
 export const WAVE_HOUR_BASE = 800;
 export const WAVE_STARTUP = 814;
+export const LESSON_CLIP_HAN = 900;
+export const LESSON_CLIP_HINT_SWAPPED = 901;
+export const LESSON_CLIP_HINT_NEXT_HOUR = 902;
+export const LESSON_CLIP_HINT_HOUR_BEFORE = 903;
+export const LESSON_CLIP_HINT_NUMERAL = 904;
+export const LESSON_CLIP_HINT_FIVE_OFF = 905;
+export const LESSON_CLIP_HINT_ANTICLOCKWISE = 906;
+export const LESSON_CLIP_HINT_OTHER = 907;
+export const LESSON_CLIP_SET = 908;
+export const LESSON_CLIP_ANSWER = 909;
+export const LESSON_CLIP_STAGE_CLEAR = 910;
+export const LESSON_CLIP_LESSON = 911;
 
 // Every id by its name, for the names the page's HTML gives its controls and menu items.
 export const ID_BY_NAME = new Map([
@@ -112,6 +125,18 @@ export const ID_BY_NAME = new Map([
     ["WAVE_MINUTE_BASE", 700],
     ["WAVE_HOUR_BASE", 800],
     ["WAVE_STARTUP", 814],
+    ["LESSON_CLIP_HAN", 900],
+    ["LESSON_CLIP_HINT_SWAPPED", 901],
+    ["LESSON_CLIP_HINT_NEXT_HOUR", 902],
+    ["LESSON_CLIP_HINT_HOUR_BEFORE", 903],
+    ["LESSON_CLIP_HINT_NUMERAL", 904],
+    ["LESSON_CLIP_HINT_FIVE_OFF", 905],
+    ["LESSON_CLIP_HINT_ANTICLOCKWISE", 906],
+    ["LESSON_CLIP_HINT_OTHER", 907],
+    ["LESSON_CLIP_SET", 908],
+    ["LESSON_CLIP_ANSWER", 909],
+    ["LESSON_CLIP_STAGE_CLEAR", 910],
+    ["LESSON_CLIP_LESSON", 911],
 ]);
 
 // Each clip's file under voice/, without its extension.
@@ -192,4 +217,20 @@ export const CLIP_FILES = new Map([
     [811, "hour-11"],
     [812, "hour-12"],
     [814, "startup"],
+]);
+
+// The learning path's clips, fetched only once it is opened: each one's file under voice/.
+export const LESSON_CLIP_FILES = new Map([
+    [900, "lesson/han"],
+    [901, "lesson/hint-swapped"],
+    [902, "lesson/hint-next-hour"],
+    [903, "lesson/hint-hour-before"],
+    [904, "lesson/hint-numeral"],
+    [905, "lesson/hint-five-off"],
+    [906, "lesson/hint-anticlockwise"],
+    [907, "lesson/hint-other"],
+    [908, "lesson/cue-set"],
+    [909, "lesson/cue-answer"],
+    [910, "lesson/cue-stage-clear"],
+    [911, "lesson/cue-lesson"],
 ]);

@@ -32,7 +32,8 @@ struct AppState : ClockState {
     LOGFONTA chosenFont;  // the face chosen by the user; sizes are set by the layout
     CHOOSEFONTA fontPick; // the font dialog's record, kept for the whole run
 
-    RECT savedRect; // window placement, screen pixels
+    RECT savedRect;        // window placement, screen pixels
+    bool settingsNotSaved; // a write of the settings file failed and the user is not told yet
     char helpPath[MAX_PATH];
     char familyDir[MAX_PATH];
 };

@@ -94,8 +94,9 @@ static void OnCreate(HWND window) {
 
 static void OnClose() {
     CloseClock(app);
+    TellSettingsNotSaved(); // before the quit message, which would end the box's loop at once
     // The window is not destroyed: it goes away with the process once the loop has ended.
-    PostQuitMessage(0);
+    PostQuitMessage(app.exitCode);
 }
 
 static bool IsPushButton(HWND control) {

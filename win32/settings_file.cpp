@@ -9,6 +9,7 @@
 #include "res/resource.h"
 #include "core/settings/settings.h"
 #include "core/settings/settings_values.h"
+#include "core/shell/texts.h"
 
 static const char SECTION[] = "Horlo";
 static const char HELP_FILE[] = "horlo.hlp";
@@ -30,21 +31,61 @@ int ReadIntSetting(const char* key, int fallback) {
     return static_cast<int>(GetPrivateProfileIntA(SECTION, key, fallback, SETTINGS_FILE));
 }
 
+// Every write of the file goes through here, so that a failed one (a read-only file, a full
+// disk, a folder where the file should be) is told at the close.
+static void WriteSettingText(const char* key, const char* text) {
+    if (!WritePrivateProfileStringA(SECTION, key, text, SETTINGS_FILE))
+        app.settingsNotSaved = true;
+}
+
 void WriteIntSetting(const char* key, int value) {
     char text[16];
     wsprintfA(text, "%d", value);
-    WritePrivateProfileStringA(SECTION, key, text, SETTINGS_FILE);
+    WriteSettingText(key, text);
 }
 
-// A stored placement is used exactly as it is, negative edges included, when it can make a
-// window and some of it lies on a screen; otherwise (a removed monitor, a hand-edited file)
-// the window opens at the default place rather than where nobody can reach it.
+// The work areas of every screen (the screens without their task bars).
+struct WorkAreas {
+    static const int MAX = 16;
+    ScreenRect areas[MAX];
+    int count;
+};
+
+static BOOL CALLBACK AddWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
+    WorkAreas* found = reinterpret_cast<WorkAreas*>(list);
+    MONITORINFO info = {};
+    info.cbSize = sizeof info;
+    if (GetMonitorInfoA(monitor, &info)) {
+        const RECT& work = info.rcWork;
+        found->areas[found->count++] = ScreenRect{work.left, work.top, work.right, work.bottom};
+    }
+    return found->count < WorkAreas::MAX;
+}
+
+// What the window system makes of a window of the placement's size: its client area, and the
+// band of frame, caption and menu bar above it (the menu bar wraps on a narrow window).
+static WindowFit FitOf(int left, int right, int top, int bottom) {
+    WindowFit fit = {0, 0, 0};
+    if (!PlacementHasUsableSize(left, top, right, bottom))
+        return fit;
+    RECT client = {0, 0, right - left, bottom - top};
+    SendMessageA(app.mainWindow, WM_NCCALCSIZE, FALSE, reinterpret_cast<LPARAM>(&client));
+    fit.clientWidth = client.right - client.left;
+    fit.clientHeight = client.bottom - client.top;
+    fit.captionBand = client.top;
+    return fit;
+}
+
+// A stored placement is used exactly as it is, negative edges included, when its window shows
+// the clock and the mouse can reach its caption and menu; a hand-edited file, a removed monitor
+// or a screen of another size can hold one that does not.
 static void UseSavedPlacement(int left, int right, int top, int bottom) {
-    RECT place = {left, top, right, bottom};
-    if (!PlacementHasUsableSize(left, top, right, bottom) ||
-        !MonitorFromRect(&place, MONITOR_DEFAULTTONULL))
-        SetRect(&place, DEFAULT_WIN_LEFT, DEFAULT_WIN_TOP, DEFAULT_WIN_RIGHT, DEFAULT_WIN_BOTTOM);
-    app.savedRect = place;
+    WorkAreas work = {};
+    EnumDisplayMonitors(NULL, NULL, AddWorkArea, reinterpret_cast<LPARAM>(&work));
+    const ScreenRect place =
+        ChooseWindowPlacement(ScreenRect{left, top, right, bottom}, FitOf(left, right, top, bottom),
+                              work.areas, work.count);
+    SetRect(&app.savedRect, place.left, place.top, place.right, place.bottom);
 }
 
 // helpPath is the current directory, "\" and the help file's name, and the directory with its
@@ -58,7 +99,7 @@ static void FindHelpFile() {
         return;
     char exeDir[MAX_PATH];
     if (JoinPath(exeDir, sizeof exeDir, directory, ""))
-        WritePrivateProfileStringA(SECTION, "ExeDir", exeDir, SETTINGS_FILE);
+        WriteSettingText("ExeDir", exeDir);
     JoinPath(app.helpPath, sizeof app.helpPath, directory, HELP_FILE);
 }
 
@@ -142,8 +183,17 @@ void WritePlacementSetting() {
     WritePlacement();
 }
 
+void TellSettingsNotSaved() {
+    if (!app.settingsNotSaved)
+        return;
+    app.settingsNotSaved = false;
+    char text[128];
+    wsprintfA(text, SETTINGS_NOT_SAVED_FORMAT, SETTINGS_FILE);
+    MessageBoxA(app.mainWindow, text, SETTINGS_NOT_SAVED_CAPTION, MB_ICONEXCLAMATION | MB_OK);
+}
+
 static void WriteFontSettings() {
-    WritePrivateProfileStringA(SECTION, "Fontname", app.chosenFont.lfFaceName, SETTINGS_FILE);
+    WriteSettingText("Fontname", app.chosenFont.lfFaceName);
     WriteIntSetting("Fontweight", app.chosenFont.lfWeight);
     WriteIntSetting("Fontcolor", static_cast<int>(app.fontPick.rgbColors));
     WriteIntSetting("Fontitalic", app.chosenFont.lfItalic);
@@ -165,7 +215,7 @@ void PickFont() {
 
 void RestoreDefaultFont() {
     lstrcpyA(app.chosenFont.lfFaceName, DEFAULT_FONT_FACE);
-    WritePrivateProfileStringA(SECTION, "Fontname", DEFAULT_FONT_FACE, SETTINGS_FILE);
+    WriteSettingText("Fontname", DEFAULT_FONT_FACE);
     app.chosenFont.lfWeight = DEFAULT_FONT_WEIGHT;
     WriteIntSetting("Fontweight", DEFAULT_FONT_WEIGHT);
     app.fontPick.rgbColors = DEFAULT_FONT_COLOUR;

@@ -13,6 +13,8 @@ void FinishOpening();
 // Closing: the placement written, after the clock's own settings.
 void WritePlacementSetting();
 int ReadIntSetting(const char* key, int fallback);
+// When a write of the file failed since the last time this told it: a box that says so, once.
+void TellSettingsNotSaved();
 void WriteIntSetting(const char* key, int value);
 void PickFont();
 // The font description and its five keys back to their defaults.

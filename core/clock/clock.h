@@ -7,6 +7,8 @@
 // time_commands.cpp
 void StopFollowing(ClockState& s);  // outside talking-clock mode only
 void StartFollowing(ClockState& s); // timer 1 at FOLLOW_INTERVAL_MS
+// Timer 1 could not be set: the run ends with EXIT_TIMER_NOT_SET, once the user is told.
+void TimerNotSet(ClockState& s);
 void UpdateFromLocalTime(ClockState& s);
 void StepTimeByArrow(ClockState& s, int id); // IDC_MINUTE_UP .. IDC_HOUR_DOWN
 void PressHourButton(ClockState& s, int id);

@@ -9,6 +9,9 @@
 constexpr int STARTUP_DELAY_MS = 100;
 constexpr int FOLLOW_INTERVAL_MS = 167;
 
+// The program's exit code after a run that ended because timer 1 could not be set.
+constexpr int EXIT_TIMER_NOT_SET = 1;
+
 struct ClockState {
     // The time shown; hour 0 stands for twelve.
     int hour = 0, minute = 0;
@@ -26,6 +29,8 @@ struct ClockState {
     int quizHour = 0, quizMinute = 0;
 
     ReadoutCache readoutCache;
+
+    int exitCode = 0; // 0, or EXIT_TIMER_NOT_SET once timer 1 could not be set
 };
 
 // A reading of the local time, as the platform gives it.

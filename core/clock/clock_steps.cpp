@@ -52,3 +52,7 @@ int TwelveHourOf(int hour24) {
 int ToggledSwitch(int value) {
     return static_cast<int>((static_cast<long long>(value) + 1) % 2);
 }
+
+bool PanelShownIn(int talkingMode) {
+    return talkingMode != 1;
+}

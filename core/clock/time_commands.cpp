@@ -23,7 +23,12 @@ void StartFollowing(ClockState& s) {
     // A running timer 1 is replaced by the new setting.
     s.followTimer = frontEnd.startTimer(FOLLOW_INTERVAL_MS);
     if (!s.followTimer)
-        frontEnd.reportTimerFailure();
+        TimerNotSet(s);
+}
+
+void TimerNotSet(ClockState& s) {
+    s.exitCode = EXIT_TIMER_NOT_SET;
+    frontEnd.reportTimerFailure();
 }
 
 void UpdateFromLocalTime(ClockState& s) {
@@ -101,19 +106,24 @@ void StopClock(ClockState& s) {
 
 void ToggleTalkingMode(ClockState& s) {
     LeaveQuiz(s);
+    const bool panelWasShown = PanelShownIn(s.talkingMode);
     s.talkingMode = ToggledSwitch(s.talkingMode);
     frontEnd.checkMenuItem(IDM_TALKING_MODE, s.talkingMode != 0);
     StopFollowing(s); // judged with the new mode: stops when the mode was just switched off
-    frontEnd.showPanel(s.talkingMode != 1);
+    const bool panelShown = PanelShownIn(s.talkingMode);
+    frontEnd.showPanel(panelShown);
 
-    // The talking clock is two thirds as wide; switching back makes it half as wide again.
-    const int width = frontEnd.windowWidth();
+    // The talking clock is two thirds as wide; switching back makes it half as wide again. A
+    // stored Mode other than 0 and 1 keeps the panel through its switch, and so the width:
+    // otherwise each such switch would widen the window by half.
+    if (panelShown != panelWasShown) {
+        const int width = frontEnd.windowWidth();
+        frontEnd.setWindowWidth(panelShown ? 3 * width / 2 : 2 * width / 3);
+    }
     if (s.talkingMode == 1) {
-        frontEnd.setWindowWidth(2 * width / 3);
         // The readout and the date title follow at the first tick: the mode has changed.
         StartFollowing(s);
     } else {
-        frontEnd.setWindowWidth(3 * width / 2);
         RefreshReadout(s);
     }
     if (s.writeSettingsAtOnce)

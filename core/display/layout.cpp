@@ -212,6 +212,23 @@ void ComputeLayout(int W, int H, LayoutArrangement arrangement, WindowLayout* ou
     }
 }
 
+static bool EveryPlaceDrawn(const WindowLayout& layout) {
+    for (int k = 0; k < layout.count; k++) {
+        if (layout.places[k].width <= 0 || layout.places[k].height <= 0)
+            return false;
+    }
+    return true;
+}
+
+bool LayoutDrawsEveryControl(int W, int H) {
+    WindowLayout layout;
+    ComputeNormalLayout(W, H, &layout);
+    if (!EveryPlaceDrawn(layout))
+        return false;
+    ComputeTalkingLayout(W, H, &layout);
+    return EveryPlaceDrawn(layout);
+}
+
 const ControlPlace* FindPlace(const WindowLayout* layout, int id) {
     for (int k = 0; k < layout->count; k++) {
         if (layout->places[k].id == id)

@@ -59,6 +59,12 @@ LayoutArrangement PageArrangement(int W, int H, int talkingMode);
 // The wide layout takes the heading's height from the page's layout; the others leave none.
 void ComputeLayout(int W, int H, LayoutArrangement arrangement, WindowLayout* out);
 
+// Whether a client area of W x H gives every control of the window's arrangements, normal and
+// talking clock, at least a pixel each way: the smallest area where the dial and the panel are
+// drawn at all (16 x 12, where a small button is one pixel). Below it the layout clamps some
+// control to nothing.
+bool LayoutDrawsEveryControl(int W, int H);
+
 // The entry for control id, or null when the layout does not place it.
 const ControlPlace* FindPlace(const WindowLayout* layout, int id);
 

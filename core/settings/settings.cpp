@@ -19,6 +19,10 @@ void SaveClockSettings(const ClockState& s) {
     frontEnd.writeSetting(SETTING_LEVEL, s.easyLevel);
 }
 
+bool SavesWindowPlace(const ClockState& s) {
+    return s.startupDone != 0;
+}
+
 void RestoreDefaults(ClockState& s) {
     // Timer 1 stops in either mode: the talking clock ends below.
     if (s.followTimer) {

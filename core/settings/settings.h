@@ -14,6 +14,9 @@ inline constexpr char SETTING_LEVEL[] = "Level"; // easyLevel
 void UseStoredSettings(ClockState& s, int mode, int level);
 // The mode and level written back when the program closes.
 void SaveClockSettings(const ClockState& s);
+// Whether closing writes the window's place back: only once the first tick has put the window
+// at its stored place. Before that it stands where its template puts it, which nobody chose.
+bool SavesWindowPlace(const ClockState& s);
 // Everything back to the defaults: the font, talking-clock mode and the easy level off, the
 // window at its default place with the panel shown, the clock at twelve o'clock standing still.
 void RestoreDefaults(ClockState& s);

@@ -15,9 +15,32 @@ constexpr int DEFAULT_WIN_BOTTOM = 420;
 constexpr long long MAX_WINDOW_EXTENT = 32767;
 
 // A stored placement that can make a window: positive width and height, neither larger than
-// MAX_WINDOW_EXTENT. Computed without overflow for any four edges. (Whether it lies on a
-// screen is the window code's question.)
+// MAX_WINDOW_EXTENT. Computed without overflow for any four edges. (Whether the window shows
+// the clock and lies on a screen is ChooseWindowPlacement's question.)
 bool PlacementHasUsableSize(int left, int top, int right, int bottom);
+
+// A rectangle on the screen, in screen pixels.
+struct ScreenRect {
+    int left, top, right, bottom;
+};
+
+// What the window system makes of a placement's size: the client area it leaves, and the band
+// above the client area (frame, caption and menu bar), where the mouse moves the window and
+// opens the menu.
+struct WindowFit {
+    int clientWidth, clientHeight;
+    int captionBand;
+};
+
+// The place the window opens at, for a stored placement and the screens' work areas:
+// - as stored, when its size is usable (PlacementHasUsableSize, and a client area where the
+//   layout draws every control) and its caption band lies wholly in one work area;
+// - at the stored size moved into the nearest work area (the one it overlaps most, else the
+//   closest), when only the caption is off: as far as it fits, the whole window comes in;
+// - the default placement, when the size is not usable.
+// With no work area known the stored placement is taken when its size is usable.
+ScreenRect ChooseWindowPlacement(ScreenRect stored, WindowFit fit, const ScreenRect* workAreas,
+                                 int workAreaCount);
 
 // A stored integer as the settings file's own integer call reads it, so that a text means the
 // same wherever it is stored: spaces and tabs around it dropped; nothing left (or nothing

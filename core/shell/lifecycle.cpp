@@ -25,7 +25,7 @@ void OpenClock(ClockState& s, int calendarSeconds) {
 
     s.followTimer = frontEnd.startTimer(STARTUP_DELAY_MS);
     if (!s.followTimer)
-        frontEnd.reportTimerFailure();
+        TimerNotSet(s);
 }
 
 // The deferred start-up: the window and its controls exist and have been shown. Until now the
@@ -71,5 +71,7 @@ void CloseClock(ClockState& s) {
 
 void SaveClock(const ClockState& s) {
     SaveClockSettings(s);
-    frontEnd.writeOwnSettings();
+    // The front end's own settings hold the window's placement.
+    if (SavesWindowPlace(s))
+        frontEnd.writeOwnSettings();
 }

@@ -25,6 +25,9 @@ inline constexpr char READOUT_BLANK[] = " ";
 // Message boxes
 inline constexpr char TIMER_FAILURE_TEXT[] = "タイマーが設定できません！";
 inline constexpr char TIMER_FAILURE_CAPTION[] = "クロックエラー";
+// %s is the settings file's name.
+inline constexpr char SETTINGS_NOT_SAVED_FORMAT[] = "設定を %s に保存できませんでした。";
+inline constexpr char SETTINGS_NOT_SAVED_CAPTION[] = "せってい";
 inline constexpr char QUIT_QUESTION_TEXT[] = "ほんとうに、おわりにしますか？";
 inline constexpr char QUIT_QUESTION_CAPTION[] = "かくにん";
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "core/display/dial_tables.h"
@@ -474,6 +475,66 @@ TEST_CASE("a saved placement equal to the created window's rectangle still gets 
         CHECK(red > 50);
         CHECK(blue > 50);
         CHECK(CloseMainWindow() == 0);
+    }
+}
+
+TEST_CASE("a stored placement that would not show the clock or reach its caption is mended") {
+    RECT work;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    const RECT standard = {0, 0, 560, 420};
+    struct Case {
+        const char* what;
+        RECT stored, placed;
+    };
+    const Case cases[] = {
+        {"1 x 1: no client area", {0, 0, 1, 1}, standard},
+        {"100 x 40: the menu bar takes the client area", {0, 0, 100, 40}, standard},
+        {"only a corner on the screen", {-540, -400, 20, 20}, {0, 0, 560, 420}},
+        {"one pixel at the far corner",
+         {work.right - 1, work.bottom - 1, work.right + 559, work.bottom + 419},
+         {work.right - 560, work.bottom - 420, work.right, work.bottom}},
+        {"the caption above the top", {-20, -10, 620, 470}, {0, 0, 640, 480}},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(std::string(c.what));
+        char settings[256];
+        wsprintfA(settings, "[Horlo]\r\nWinPosL=%d\r\nWinPosR=%d\r\nWinPosT=%d\r\nWinPosB=%d\r\n",
+                  static_cast<int>(c.stored.left), static_cast<int>(c.stored.right),
+                  static_cast<int>(c.stored.top), static_cast<int>(c.stored.bottom));
+        OpenMainWindow(settings);
+        RECT placed = WindowRect(app.mainWindow);
+        CHECK(placed.left == c.placed.left);
+        CHECK(placed.top == c.placed.top);
+        CHECK(placed.right == c.placed.right);
+        CHECK(placed.bottom == c.placed.bottom);
+
+        // The caption and the menu bar above the client area lie in the work area.
+        POINT clientTop = {0, 0};
+        ClientToScreen(app.mainWindow, &clientTop);
+        CHECK(placed.left >= work.left);
+        CHECK(placed.right <= work.right);
+        CHECK(placed.top >= work.top);
+        CHECK(clientTop.y <= work.bottom);
+        CHECK(clientTop.y > placed.top);
+
+        // The dial is drawn: white ground, black ticks, both hands.
+        DialPicture dial = CaptureDial();
+        int white = 0, black = 0, red = 0, blue = 0;
+        for (COLORREF p : dial.pixels) {
+            white += p == WHITE;
+            black += p == BLACK;
+            red += p == RED;
+            blue += p == BLUE;
+        }
+        CHECK(white > static_cast<int>(dial.pixels.size()) / 2);
+        CHECK(black > 100);
+        CHECK(red > 50);
+        CHECK(blue > 50);
+
+        CHECK(CloseMainWindow() == 0);
+        CHECK(SavedPlacement() ==
+              std::to_string(c.placed.left) + " " + std::to_string(c.placed.right) + " " +
+                  std::to_string(c.placed.top) + " " + std::to_string(c.placed.bottom));
     }
 }
 

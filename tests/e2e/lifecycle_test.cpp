@@ -74,8 +74,8 @@ TEST_CASE("closing during a question or while following stops both first") {
     CHECK(app.quizActive == 0);
 }
 
-TEST_CASE("a timer that cannot be set at creation is reported and the window closes") {
-    ResetProgram();
+TEST_CASE("a timer that cannot be set at creation is reported, the window closes and ends with 1") {
+    ResetProgram("[Horlo]\r\nWinPosL=100\r\nWinPosR=700\r\nWinPosT=50\r\nWinPosB=500\r\n");
     failTimers = true;
     AnswerNextBox(IDOK);
     HWND window = CreateMainWindow(app.appInstance);
@@ -85,10 +85,11 @@ TEST_CASE("a timer that cannot be set at creation is reported and the window clo
     CHECK(box.text == u8"タイマーが設定できません！");
     CHECK_FALSE(box.ownerVisible); // the box comes before the window is shown
     CHECK(PumpUntil([] { return quitPosted; }, 2000));
-    CHECK(quitCode == 0);
+    CHECK(quitCode == EXIT_TIMER_NOT_SET);
     CHECK(app.followTimer == 0);
     CHECK(ReadSetting("Horlo", "Mode") == "0"); // the close handler saved the settings
-    CHECK(ReadSetting("Horlo", "WinPosL") != "<missing>");
+    // but not the template's place, where the window stood: the first tick never placed it.
+    CHECK(SavedPlacement() == "100 700 50 500");
     if (window)
         DestroyWindow(window);
     DiscardMainWindow();
@@ -96,6 +97,7 @@ TEST_CASE("a timer that cannot be set at creation is reported and the window clo
 
 TEST_CASE("a timer that cannot be set for following is reported and the window closes") {
     OpenMainWindow();
+    MoveWindow(app.mainWindow, 40, 30, 600, 450, TRUE);
     failTimers = true;
     AnswerNextBox(IDOK);
     Command(IDC_NOW);
@@ -105,8 +107,9 @@ TEST_CASE("a timer that cannot be set for following is reported and the window c
     CHECK(box.text == u8"タイマーが設定できません！");
     CHECK(box.ownerVisible);
     CHECK(PumpUntil([] { return quitPosted; }, 2000));
-    CHECK(quitCode == 0);
+    CHECK(quitCode == EXIT_TIMER_NOT_SET);
     CHECK(app.followTimer == 0);
+    CHECK(SavedPlacement() == "40 640 30 480"); // placed by the first tick: saved
     DiscardMainWindow();
 }
 

@@ -111,9 +111,9 @@ TEST_CASE("without a settings file the program starts with the defaults") {
 }
 
 TEST_CASE("a stored placement, mode and level are used as stored") {
-    OpenMainWindow("[Horlo]\r\nWinPosL=-20\r\nWinPosR=620\r\nWinPosT=-10\r\nWinPosB=470\r\n"
+    OpenMainWindow("[Horlo]\r\nWinPosL=20\r\nWinPosR=660\r\nWinPosT=10\r\nWinPosB=490\r\n"
                    "Level=1\r\n");
-    CheckPlacement(-20, -10, 620, 470);
+    CheckPlacement(20, 10, 660, 490);
     CHECK(app.easyLevel == 1);
     CHECK(MenuChecked(IDM_EASY));
     CHECK(PanelShown());
@@ -147,6 +147,10 @@ TEST_CASE("hand-edited settings still give a usable start and a clean close") {
         int weight, italic, charset;
     };
     const RECT standard = {0, 0, 560, 420};
+    // A usable size with the caption off every screen keeps its size, moved onto the screen.
+    RECT work;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    const RECT farCorner = {work.right - 560, work.bottom - 420, work.right, work.bottom};
     static char face31[40], face300[310], splitFace[40];
     // Thirty-one, thirty-two and three hundred bytes of face name; a name cut inside a
     // double-byte character.
@@ -171,14 +175,19 @@ TEST_CASE("hand-edited settings still give a usable start and a clean close") {
         {"huge numbers",
          "[Horlo]\r\nFontweight=99999999999\r\nWinPosR=99999999999\r\nWinPosB=4000000000\r\n",
          standard, DEFAULT_FACE_SJIS, 400, 0, 128},
-        {"negative numbers", "[Horlo]\r\nFontweight=-700\r\nWinPosL=-5000\r\nWinPosR=-4000\r\n",
-         standard, DEFAULT_FACE_SJIS, 400, 0, 128},
+        {"negative numbers",
+         "[Horlo]\r\nFontweight=-700\r\nWinPosL=-5000\r\nWinPosR=-4000\r\n",
+         {0, 0, 1000, 420},
+         DEFAULT_FACE_SJIS,
+         400,
+         0,
+         128},
         {"zero size", "[Horlo]\r\nWinPosL=100\r\nWinPosR=100\r\nWinPosT=50\r\nWinPosB=400\r\n",
          standard, DEFAULT_FACE_SJIS, 400, 0, 128},
         {"negative size", "[Horlo]\r\nWinPosL=300\r\nWinPosR=100\r\nWinPosT=400\r\nWinPosB=50\r\n",
          standard, DEFAULT_FACE_SJIS, 400, 0, 128},
         {"off every screen",
-         "[Horlo]\r\nWinPosL=5000\r\nWinPosR=5560\r\nWinPosT=3000\r\nWinPosB=3420\r\n", standard,
+         "[Horlo]\r\nWinPosL=5000\r\nWinPosR=5560\r\nWinPosT=3000\r\nWinPosB=3420\r\n", farCorner,
          DEFAULT_FACE_SJIS, 400, 0, 128},
         {"italic and charset beyond a byte", "[Horlo]\r\nFontitalic=384\r\nFontchar=-1\r\n",
          standard, DEFAULT_FACE_SJIS, 400, 128, 255},
@@ -246,6 +255,90 @@ TEST_CASE("Mode values other than 0 and 1 are kept and toggled by the remainder 
     CHECK(app.talkingMode == 0);
     CHECK_FALSE(MenuChecked(IDM_TALKING_MODE));
     CHECK(CloseMainWindow() == 0);
+    CHECK(ReadSetting("Horlo", "Mode") == "0");
+}
+
+TEST_CASE("a Mode other than 0 and 1 switched twice leaves the width where it was") {
+    OpenMainWindow("[Horlo]\r\nMode=-2\r\n");
+    CheckPlacement(0, 0, 560, 420);
+    Command(IDM_TALKING_MODE); // -1: the panel stays
+    CHECK(app.talkingMode == -1);
+    CheckPlacement(0, 0, 560, 420);
+    Command(IDM_TALKING_MODE); // 0
+    CHECK(app.talkingMode == 0);
+    CheckPlacement(0, 0, 560, 420);
+    CHECK(PanelShown());
+    CheckLayoutMatchesTable();
+    CHECK(CloseMainWindow() == 0);
+    CHECK(SavedPlacement() == "0 560 0 420");
+}
+
+namespace {
+
+// Every message box the program asks for; while showFirstBox is set the first is shown (to be
+// answered), the others are only counted.
+struct BoxCall {
+    std::string text, caption;
+};
+std::vector<BoxCall> boxCalls;
+bool showFirstBox;
+int(WINAPI* realMessageBox)(HWND, LPCSTR, LPCSTR, UINT);
+
+std::string FromShiftJis(const char* text) {
+    wchar_t wide[512] = {};
+    MultiByteToWideChar(932, 0, text, -1, wide, 512);
+    return Utf8(wide);
+}
+
+int WINAPI RecordBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+    boxCalls.push_back({FromShiftJis(text), FromShiftJis(caption)});
+    return showFirstBox && boxCalls.size() == 1 ? realMessageBox(owner, text, caption, type) : IDOK;
+}
+
+} // namespace
+
+TEST_CASE("settings that cannot be written are told once, at the close") {
+    // A folder where the file should be: every write fails (a read-only file does not stop
+    // writes when Wine runs as root).
+    ResetProgram();
+    struct FolderGuard {
+        std::string path = SettingsPath();
+        ~FolderGuard() { RemoveDirectoryA(path.c_str()); }
+    } folder;
+    REQUIRE(CreateDirectoryA(folder.path.c_str(), NULL));
+    HWND window = CreateMainWindow(app.appInstance);
+    REQUIRE(window != NULL);
+    ShowWindow(window, SW_SHOWNORMAL);
+    REQUIRE(PumpUntil([] { return app.startupDone != 0; }, 3000));
+    Command(IDM_EASY);
+    Command(IDM_RESET); // its writes fail too; still one box at the close
+
+    boxCalls.clear();
+    showFirstBox = true;
+    {
+        ImportHook hook("user32.dll", "MessageBoxA", reinterpret_cast<void*>(RecordBox));
+        realMessageBox = reinterpret_cast<decltype(realMessageBox)>(hook.original());
+        AnswerNextBox(IDOK);
+        CHECK(CloseMainWindow() == 0);
+        BoxAnswer box = TakeBoxAnswer();
+        CHECK(box.seen);
+        CHECK(box.ownerVisible);
+        CHECK(box.caption == u8"せってい");
+        CHECK(box.text == u8"設定を nur.ini に保存できませんでした。");
+    }
+    CHECK(boxCalls.size() == 1);
+    REQUIRE(RemoveDirectoryA(folder.path.c_str()));
+
+    // Writable again: a close says nothing.
+    OpenMainWindow();
+    boxCalls.clear();
+    showFirstBox = false;
+    {
+        ImportHook hook("user32.dll", "MessageBoxA", reinterpret_cast<void*>(RecordBox));
+        realMessageBox = reinterpret_cast<decltype(realMessageBox)>(hook.original());
+        CHECK(CloseMainWindow() == 0);
+    }
+    CHECK(boxCalls.empty());
     CHECK(ReadSetting("Horlo", "Mode") == "0");
 }
 

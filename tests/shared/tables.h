@@ -84,10 +84,12 @@ inline std::vector<StoredSettingCase> ReadStoredSettingCases() {
     return cases;
 }
 
-// res/resource.h's ids by name, an id that names another resolved.
-inline std::vector<std::pair<std::string, int>> ReadResourceIds() {
+// A header's ids by name (res/resource.h's unless another is named), an id that names another
+// resolved.
+inline std::vector<std::pair<std::string, int>>
+ReadResourceIds(const char* header = "res/resource.h") {
     std::vector<std::pair<std::string, int>> ids;
-    std::string path = std::string(HORLO_SOURCE_DIR) + "/res/resource.h";
+    std::string path = std::string(HORLO_SOURCE_DIR) + "/" + header;
     FILE* file = fopen(path.c_str(), "rb");
     if (!file)
         return ids;
@@ -183,11 +185,14 @@ inline std::string ExpandIds(const std::string& text,
     return out;
 }
 
-// sequences.txt: every sequence, ids named in steps and effects given their numbers.
-inline std::vector<Sequence> ReadSequences() {
-    const auto ids = ReadResourceIds();
+// sequences.txt (or another table of sequences, such as lesson_sequences.txt): every sequence,
+// ids and clips named in steps and effects given their numbers.
+inline std::vector<Sequence> ReadSequences(const char* name = "sequences.txt") {
+    auto ids = ReadResourceIds();
+    for (const auto& clip : ReadResourceIds("res/voice/lesson/clips.h"))
+        ids.push_back(clip);
     std::vector<Sequence> sequences;
-    const std::string text = ReadTableFile("sequences.txt");
+    const std::string text = ReadTableFile(name);
     size_t start = 0;
     for (int number = 1; start < text.size(); ++number) {
         size_t end = text.find('\n', start);

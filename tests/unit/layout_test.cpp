@@ -192,6 +192,26 @@ TEST_CASE("tiny client areas give no negative size and no font below 1") {
     }
 }
 
+TEST_CASE("every control is drawn from a client area of 16 x 12 on, in both arrangements") {
+    struct Case {
+        int w, h;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {16, 12, true},   // a small button is W / 16 by H / 12: one pixel
+        {15, 12, false},  // the buttons are 0 wide
+        {16, 11, false},  // and 0 high
+        {560, 360, true}, // an ordinary window
+        {112, 0, false},  // the window a 1 x 1 placement gets: no client height
+        {4000, 3, false}, // wide but too low for the panel
+        {0, 0, false},    {-16, 12, false}, {32767, 32767, true},
+    };
+    for (const Case& c : cases) {
+        INFO(c.w, " x ", c.h);
+        CHECK(LayoutDrawsEveryControl(c.w, c.h) == c.drawn);
+    }
+}
+
 TEST_CASE("portrait layout of a 390 x 844 phone") {
     WindowLayout layout;
     ComputePortraitLayout(390, 844, &layout);

@@ -12,6 +12,7 @@
 #include "core/clock/random.h"
 #include "core/display/dial_tables.h"
 #include "core/input/input.h"
+#include "core/settings/settings.h"
 #include "res/resource.h"
 #include "tests/unit/recording_front_end.h"
 
@@ -347,14 +348,50 @@ TEST_CASE("talking-clock mode: two thirds as wide and following, then half as wi
     s.talkingMode = -1;
     DispatchCommand(s, IDM_TALKING_MODE);
     CHECK(s.talkingMode == 0);
-    CHECK(TakeEffects() == Effects{Title(TITLE_MAIN), "dial later", "check 507 off", "panel shown",
-                                   "width?", "width 840"});
+    CHECK(TakeEffects() ==
+          Effects{Title(TITLE_MAIN), "dial later", "check 507 off", "panel shown"});
 
     // While the talking clock lasts, nothing stops it following the local time.
     s = Prepare({3, 30, true, true, false, 0, 0});
     StopFollowing(s);
     CHECK(TakeEffects().empty());
     CHECK(s.followTimer == 1);
+}
+
+TEST_CASE("a stored Mode other than 0 and 1 changes the width only when the panel comes or goes") {
+    struct Case {
+        int mode, toggled;
+        Effects effects; // after leaving the quiz and the check mark
+    };
+    const std::vector<Case> cases = {
+        {-2, -1, {"panel shown", "readout 03:30"}},
+        {-1, 0, {"panel shown", "readout 03:30"}},
+        {0, 1, {"panel hidden", "width?", "width 373", "timer 167"}},
+        {1, 0, {"panel shown", "width?", "width 840", "readout 03:30"}},
+        {2, 1, {"panel hidden", "width?", "width 373", "timer 167"}},
+        {3, 0, {"panel shown", "readout 03:30"}},
+        {-3, 0, {"panel shown", "readout 03:30"}}, // the remainder is truncated toward zero
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.mode);
+        ClockState s = Prepare({3, 30, false, false, false, 0, 0});
+        s.talkingMode = c.mode;
+        ReadoutNeedsRebuild(s.readoutCache, s.hour, s.minute, s.talkingMode); // shown already
+        DispatchCommand(s, IDM_TALKING_MODE);
+        CHECK(s.talkingMode == c.toggled);
+        Effects effects = TakeEffects();
+        REQUIRE(effects.size() >= 3);
+        CHECK(effects[2] == "check 507 " + std::string(c.toggled != 0 ? "on" : "off"));
+        CHECK(Effects(effects.begin() + 3, effects.end()) == c.effects);
+    }
+
+    // Switched twice from -2 (to -1, then 0), the panel never goes: the width stays.
+    ClockState s = Prepare({3, 30, false, false, false, 0, 0});
+    s.talkingMode = -2;
+    DispatchCommand(s, IDM_TALKING_MODE);
+    DispatchCommand(s, IDM_TALKING_MODE);
+    CHECK(s.talkingMode == 0);
+    CHECK(recording.windowWidth == 560);
 }
 
 TEST_CASE("restoring defaults: settings, window and twelve o'clock, in order") {
@@ -416,6 +453,7 @@ TEST_CASE("start-up, the first tick, following the time, closing") {
     CloseClock(s);
     CHECK(TakeEffects() == Effects{Title(TITLE_MAIN), "dial later", "timer stop", "resources freed",
                                    "setting Mode 1", "setting Level 0", "own settings written"});
+    CHECK(s.exitCode == 0);
 
     UseRecordingFrontEnd();
     recording.timerResult = 0;
@@ -424,6 +462,24 @@ TEST_CASE("start-up, the first tick, following the time, closing") {
     Effects failed = opening;
     failed.push_back("timer failure");
     CHECK(TakeEffects() == failed);
+    CHECK(s.exitCode == EXIT_TIMER_NOT_SET);
+    // Closed before the first tick, the window still stands at its template's place: the stored
+    // placement is not written over.
+    CloseClock(s);
+    CHECK(TakeEffects() == Effects{Title(TITLE_MAIN), "dial later", "resources freed",
+                                   "setting Mode 0", "setting Level 0"});
+
+    // A timer that fails later ends the run the same way; the placed window's place is saved.
+    UseRecordingFrontEnd();
+    s = ClockState{};
+    OpenClock(s, 0);
+    TimerTick(s);
+    recording.timerResult = 0;
+    DispatchCommand(s, IDC_NOW);
+    CHECK(s.exitCode == EXIT_TIMER_NOT_SET);
+    TakeEffects();
+    CloseClock(s);
+    CHECK(TakeEffects().back() == "own settings written");
 }
 
 TEST_CASE(

@@ -4,7 +4,14 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import path from "node:path";
-import { OUTPUT, generate, parseClips, parseDefines } from "../../tools/gen-ids.js";
+import { readdir } from "node:fs/promises";
+import {
+    OUTPUT,
+    generate,
+    parseClips,
+    parseDefines,
+    parseLessonClips,
+} from "../../tools/gen-ids.js";
 import { ROOT } from "./server.js";
 
 test("web/ids.js is what res/resource.h and res/voice/clips.rc make", async () => {
@@ -38,6 +45,22 @@ test("the sources are read as the resource compiler reads them", () => {
             [701, "minute-01"],
         ],
     );
+});
+
+test("the learning path's clips: each number with its file, every file numbered, none twice", async () => {
+    assert.deepEqual(
+        parseLessonClips("#pragma once\n// note\n#define LESSON_CLIP_HAN 900 // lesson/han.wav\n"),
+        [{ name: "LESSON_CLIP_HAN", clip: 900, file: "lesson/han" }],
+    );
+    assert.throws(() => parseLessonClips("#define LESSON_CLIP_HAN 900\n"));
+    assert.throws(() => parseLessonClips("#define LESSON_CLIP_HAN 900 // han.wav\n"));
+
+    const { CLIP_FILES, LESSON_CLIP_FILES } = await import("../../web/ids.js");
+    const files = (await readdir(path.join(ROOT, "res/voice/lesson")))
+        .filter((name) => name.endsWith(".wav"))
+        .map((name) => `lesson/${name.slice(0, -4)}`);
+    assert.deepEqual([...LESSON_CLIP_FILES.values()].sort(), files.sort());
+    for (const clip of LESSON_CLIP_FILES.keys()) assert.ok(!CLIP_FILES.has(clip), `${clip} twice`);
 });
 
 test("every id and command the page's HTML names exists", async () => {

@@ -43,11 +43,12 @@ function expandIds(text) {
     );
 }
 
-// sequences.txt: [{ title, steps: [{ words, rest, effects, line }] }], ids named in the steps
-// and effects given their numbers.
-export async function sequences() {
+// sequences.txt (or another table of sequences, such as lesson_sequences.txt): [{ title, steps:
+// [{ words, rest, effects, line }] }], ids and clips named in the steps and effects given their
+// numbers.
+export async function sequences(name = "sequences.txt") {
     const all = [];
-    (await tableText("sequences.txt")).split("\n").forEach((line, index) => {
+    (await tableText(name)).split("\n").forEach((line, index) => {
         if (line === "" || line.startsWith("#")) return;
         if (line.startsWith("== ")) {
             all.push({ title: line.slice(3), steps: [] });

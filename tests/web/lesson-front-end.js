@@ -1,0 +1,57 @@
+// A learning-path front end for lesson.wasm that carries nothing out: it writes down each effect
+// the module asks for, in the words of the native tests' recording front end
+// (tests/unit/lesson_recording.cpp) and of the shared table tests/shared/lesson_sequences.txt.
+const MISTAKES = [
+    "right",
+    "swapped",
+    "next-hour",
+    "hour-before",
+    "numeral",
+    "five-off",
+    "anticlockwise",
+    "other",
+];
+const HIGHLIGHTS = ["none", "both-hands", "hour-hand", "minute-hand", "numerals", "direction"];
+const VERDICTS = ["right", "again", "shown"];
+const ASK_NUMBERS = 17;
+
+// "3:55", hour 0 written 12.
+export const timeWords = (hour, minute) =>
+    `${hour === 0 ? 12 : hour}:${String(minute).padStart(2, "0")}`;
+
+// core: a function answering the loaded module ({ memory, readString }).
+export function lessonFrontEnd(core) {
+    const recording = { effects: [], stored: null, stores: 0 };
+    const note = (effect) => recording.effects.push(effect);
+    const ints = (address, count) => [...new Int32Array(core().memory.buffer, address, count)];
+    const lesson = {
+        ask(address) {
+            const [, mode, hour, minute, back, , ...rest] = ints(address, ASK_NUMBERS);
+            let line = `ask ${mode === 0 ? "read" : "set"} ${timeWords(hour, minute)}`;
+            if (back) line += " back";
+            if (mode === 0) {
+                for (let k = 0; k < 3; k++) {
+                    const [h, m, mistake] = rest.slice(3 * k, 3 * k + 3);
+                    line += ` ${timeWords(h, m)}/${MISTAKES[mistake]}`;
+                }
+            } else {
+                line += ` from ${timeWords(rest[9], rest[10])}`;
+            }
+            note(line);
+        },
+        showHands: (hour, minute) => note(`hands ${timeWords(hour, minute)}`),
+        showVerdict: (kind, mistake, highlight, hour, minute, stars) =>
+            note(
+                `verdict ${VERDICTS[kind]} ${MISTAKES[mistake]} ${HIGHLIGHTS[highlight]} ` +
+                    `${timeWords(hour, minute)} stars ${stars}`,
+            ),
+        say: (address, count) => note(["say", ...ints(address, count)].join(" ")),
+        celebrate: (stage, opened) => note(`celebrate ${stage} ${opened}`),
+        storeRecord(address) {
+            note("store");
+            recording.stored = core().readString(address);
+            recording.stores++;
+        },
+    };
+    return { recording, lesson, take: () => recording.effects.splice(0) };
+}

@@ -1,0 +1,192 @@
+// The learning path's module, lesson.wasm, run in Node: the shared table of sequences that the
+// native tests run too (tests/shared/lesson_sequences.txt), the stored record as the page hands it
+// over, and the texts and numbers the page reads from it.
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { readFile } from "node:fs/promises";
+import path from "node:path";
+import { loadCore } from "../../web/loader.js";
+import { lessonFrontEnd, timeWords } from "./lesson-front-end.js";
+import { ROOT } from "./server.js";
+import { sequences } from "./tables.js";
+
+const RECORD_READ = 0;
+const RECORD_EMPTY = 1;
+const RECORD_CORRUPT = 2;
+const RECORD_NEWER = 3;
+const RECORD_TOO_LARGE = 4;
+const RECORD_MAX = 4096;
+const ARROWS = ["minute-up", "minute-down", "hour-up", "hour-down"];
+
+const bytes = readFile(path.join(ROOT, "build/web/lesson.wasm"));
+
+async function openModule() {
+    let core = null;
+    const front = lessonFrontEnd(() => core);
+    core = await loadCore(await bytes, { lesson: front.lesson });
+    return { core, x: core.exports, front };
+}
+
+// Writes text in the record buffer as the page does, as much as fits; answers lesson_open's.
+function openWith(core, text, today = 20261213) {
+    const encoded = new TextEncoder().encode(text);
+    const room = new Uint8Array(
+        core.memory.buffer,
+        core.exports.lesson_record_buffer(),
+        RECORD_MAX,
+    );
+    room.set(encoded.subarray(0, RECORD_MAX));
+    return core.exports.lesson_open(encoded.length, today, 0);
+}
+
+// Hands one step to the module; answers what the step itself answered ("" for most).
+function run(core, { words, line }) {
+    const x = core.exports;
+    const arg = (k) => Number(words[k]);
+    switch (words[0]) {
+        case "open":
+            x.lesson_open(0, arg(1), 0);
+            return "";
+        case "child":
+            return `-> ${x.lesson_choose_child(arg(1))}`;
+        case "stage":
+            return x.lesson_begin_stage(arg(1)) ? "-> yes" : "-> no";
+        case "answer":
+            x.lesson_answer(arg(1));
+            return "";
+        case "drag-minute":
+            x.lesson_drag_minute(arg(1), arg(2), arg(3));
+            return "";
+        case "drag-hour":
+            x.lesson_drag_hour(arg(1), arg(2), arg(3));
+            return "";
+        case "arrow":
+            x.lesson_step(ARROWS.indexOf(words[1]));
+            return "";
+        case "done":
+            x.lesson_done();
+            return "";
+        case "next":
+            x.lesson_next();
+            return "";
+        case "leave":
+            x.lesson_leave_stage();
+            return "";
+        case "open-stage":
+            x.lesson_open_stage(arg(1), arg(2));
+            return "";
+        case "again":
+            x.lesson_start_again(arg(1));
+            return "";
+        case "record":
+            return `-> ${core.readString(x.lesson_record()).replaceAll("\n", "|")}`;
+    }
+    throw new Error(`unknown step '${words[0]}' on line ${line}`);
+}
+
+test("the shared sequences: the module asks for the effects the native core does", async () => {
+    const all = await sequences("lesson_sequences.txt");
+    assert.ok(all.length >= 4);
+    for (const sequence of all) {
+        const { core, front } = await openModule();
+        for (const step of sequence.steps) {
+            const answer = run(core, step);
+            const effects = front.take();
+            if (answer) effects.unshift(answer);
+            assert.deepEqual(effects, step.effects, `${sequence.title}, line ${step.line}`);
+        }
+    }
+});
+
+test("a stored record is read back; a bad one leaves a fresh record for the page to keep aside", async () => {
+    const { core, x, front } = await openModule();
+    assert.equal(openWith(core, ""), RECORD_EMPTY);
+    x.lesson_choose_child(6);
+    x.lesson_open_stage(0, 3);
+    const good = front.recording.stored;
+    assert.match(good, /^horlo-lesson 1\nchild 6 0\n/);
+
+    const again = await openModule();
+    assert.equal(openWith(again.core, good), RECORD_READ);
+    assert.equal(again.core.readString(again.x.lesson_record()), good);
+    assert.deepEqual(
+        [...new Int32Array(again.core.memory.buffer, again.x.lesson_children(), 2)],
+        [1, 6],
+    );
+
+    const cases = [
+        ["corrupt", good.replace("child 6", "child 9"), RECORD_CORRUPT],
+        ["cut short", good.slice(0, 40), RECORD_CORRUPT],
+        ["not a record", '{"children":[]}', RECORD_CORRUPT],
+        ["newer", good.replace("lesson 1", "lesson 2"), RECORD_NEWER],
+        ["too large", good + " ".repeat(RECORD_MAX), RECORD_TOO_LARGE],
+        ["too large, of many-byte characters", "ほ".repeat(2000), RECORD_TOO_LARGE],
+    ];
+    for (const [what, text, expected] of cases) {
+        const { core: c, x: e } = await openModule();
+        assert.equal(openWith(c, text), expected, what);
+        assert.equal(c.readString(e.lesson_record()), "horlo-lesson 1\nend\n", what);
+    }
+
+    // A record loaded from a file is checked before anything is replaced.
+    const { core: c, x: e } = await openModule();
+    assert.equal(openWith(c, good), RECORD_READ);
+    for (const [what, text, expected] of [["good", good, RECORD_READ], ...cases]) {
+        const encoded = new TextEncoder().encode(text);
+        new Uint8Array(c.memory.buffer, e.lesson_record_buffer(), RECORD_MAX).set(
+            encoded.subarray(0, RECORD_MAX),
+        );
+        assert.equal(e.lesson_check_record(encoded.length), expected, what);
+        assert.equal(c.readString(e.lesson_record()), good, what);
+    }
+});
+
+test("the texts and numbers the page reads: readings, stages, hints, the grown-ups' summary", async () => {
+    const { core, x, front } = await openModule();
+    const text = (address) => core.readString(address);
+    assert.equal(text(x.lesson_digits(3, 55)), "3:55");
+    assert.equal(text(x.lesson_digits(0, 0)), "12:00");
+    assert.equal(text(x.lesson_reading(3, 55, 4)), "3じ 55ふん");
+    assert.equal(text(x.lesson_reading(4, 0, 1)), "4じ ちょうど");
+    assert.equal(text(x.lesson_reading(7, 30, 2)), "7じ 30ぷん（はん）");
+    assert.equal(text(x.lesson_kana(9, 1, 5)), "くじ いっぷん");
+    assert.equal(text(x.lesson_stage_name(1)), "ちょうど");
+    assert.equal(text(x.lesson_stage_name(6)), "まとめ");
+    assert.equal(text(x.lesson_stage_name(7)), "");
+    assert.equal(text(x.lesson_hint(1)), "みじかい はりは 「じ」、ながい はりは 「ふん」 だよ");
+    assert.equal(text(x.lesson_hint(0)), "");
+    assert.equal(timeWords(0, 5), "12:05");
+
+    x.lesson_open(0, 20261213, 0);
+    assert.equal(x.lesson_summary(0), 0, "no child yet");
+    x.lesson_choose_child(2);
+    x.lesson_begin_stage(1);
+    // A wrong answer twice, then a right one.
+    const ask = front.take().find((effect) => effect.startsWith("ask read"));
+    const choices = ask.split(" ").slice(3);
+    const wrong = choices.findIndex((choice) => !choice.endsWith("/right"));
+    x.lesson_answer(wrong);
+    x.lesson_answer(wrong);
+    x.lesson_next();
+    const next = front.take().find((effect) => effect.startsWith("ask read"));
+    x.lesson_answer(
+        next
+            .split(" ")
+            .slice(3)
+            .findIndex((choice) => choice.endsWith("/right")),
+    );
+    const [picture, questions, lastDay, top, ...stages] = new Int32Array(
+        core.memory.buffer,
+        x.lesson_summary(0),
+        4 + 3 * 6,
+    );
+    assert.deepEqual([picture, questions, lastDay], [2, 2, 20261213]);
+    assert.ok(top > 0);
+    assert.deepEqual(
+        stages.slice(0, 6),
+        [1, 0, 1, 0, 0, 0],
+        "stage 1 open with a star, stage 2 closed",
+    );
+    assert.match(text(x.lesson_advice(0)), /。$/);
+    assert.equal(text(x.lesson_advice(1)), "");
+});

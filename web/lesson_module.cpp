@@ -1,0 +1,256 @@
+// The learning path's C side, compiled into its own standalone WebAssembly module, lesson.wasm,
+// which the page loads only when れんしゅう is opened: the lesson's effects as functions the page
+// imports (module "lesson"), and the entry points the page calls (the exports, all named
+// lesson_...). The page draws, plays and stores what these ask for and reports the child's
+// input through the exports; every rule is in core/lesson. Texts cross as UTF-8, NUL-terminated,
+// at addresses in the module's memory; a text or an array answered by an export stays valid
+// until the next call of the same export.
+#include "core/clock/random.h"
+#include "core/input/drag_rules.h"
+#include "core/lesson/lesson.h"
+
+#if defined(__wasm__)
+#define LESSON_IMPORT(name) __attribute__((import_module("lesson"), import_name(name)))
+#else
+#define LESSON_IMPORT(name)
+#endif
+
+// The effects the page carries out; each is documented at LessonFrontEnd in core/lesson/lesson.h.
+extern "C" {
+// A question as ASK_NUMBERS integers: stage, mode (a LessonMode), hour, minute, 1 when the time
+// comes back, the right choice (0 to 2; -1 when the hands are set); the three choices as hour,
+// minute, mistake (a Mistake); where the hands start as hour, minute.
+LESSON_IMPORT("ask") void ImportAsk(const int* numbers);
+LESSON_IMPORT("showHands") void ImportShowHands(int hour, int minute);
+// kind is a LessonVerdictKind, mistake a Mistake, highlight a DialHighlight; hour and minute the
+// right time; stars the stage's stars now.
+LESSON_IMPORT("showVerdict")
+void ImportShowVerdict(int kind, int mistake, int highlight, int hour, int minute, int stars);
+// count clip numbers at clips.
+LESSON_IMPORT("say") void ImportSay(const int* clips, int count);
+LESSON_IMPORT("celebrate") void ImportCelebrate(int stage, int opened);
+LESSON_IMPORT("storeRecord") void ImportStoreRecord(const char* text);
+}
+
+namespace {
+
+const int ASK_NUMBERS = 6 + 3 * LESSON_CHOICES + 2;
+const int SUMMARY_NUMBERS = 4 + 3 * LESSON_STAGES;
+const int CHILDREN_NUMBERS = 1 + LESSON_MAX_CHILDREN;
+
+void WebAsk(const LessonQuestion& q) {
+    int asked[ASK_NUMBERS];
+    int* at = asked;
+    *at++ = q.stage;
+    *at++ = q.mode;
+    *at++ = q.time.hour;
+    *at++ = q.time.minute;
+    *at++ = q.comeback ? 1 : 0;
+    *at++ = q.rightChoice;
+    for (int k = 0; k < LESSON_CHOICES; k++) {
+        *at++ = q.choices[k].hour;
+        *at++ = q.choices[k].minute;
+        *at++ = q.choiceMistakes[k];
+    }
+    *at++ = q.hands.hour;
+    *at++ = q.hands.minute;
+    ImportAsk(asked);
+}
+
+void WebShowHands(LessonTime hands) {
+    ImportShowHands(hands.hour, hands.minute);
+}
+
+void WebShowVerdict(const LessonVerdict& v) {
+    ImportShowVerdict(v.kind, v.mistake, v.highlight, v.right.hour, v.right.minute, v.stars);
+}
+
+LessonSession session;
+// Where the page writes the stored text before lesson_open, and where lesson_record writes it.
+char recordText[LESSON_RECORD_MAX + 1];
+int numbers[SUMMARY_NUMBERS];
+char text[LESSON_READING_SIZE];
+
+void UseWebFrontEnd() {
+    lessonFrontEnd = LessonFrontEnd{
+        .ask = WebAsk,
+        .showHands = WebShowHands,
+        .showVerdict = WebShowVerdict,
+        .say = ImportSay,
+        .celebrate = ImportCelebrate,
+        .storeRecord = ImportStoreRecord,
+    };
+}
+
+LessonTime TimeOf(int hour, int minute) {
+    return LessonTime{(hour % 12 + 12) % 12, (minute % 60 + 60) % 60};
+}
+
+bool ValidChild(int child) {
+    return child >= 0 && child < session.record.childCount;
+}
+
+} // namespace
+
+extern "C" {
+
+// Room for a stored record of up to LESSON_RECORD_MAX bytes and its terminator.
+char* lesson_record_buffer() {
+    return recordText;
+}
+
+// The learning path opens on day today (YYYYMMDD), its questions stirred by calendarSeconds
+// since 1970, with the stored record: length bytes written in the record buffer (as much of it
+// as fits; 0 when nothing is stored). Answers a RecordReadResult: anything but RECORD_READ and
+// RECORD_EMPTY leaves a fresh record, and the page keeps the text aside and tells the grown-up.
+int lesson_open(int length, int today, int calendarSeconds) {
+    UseWebFrontEnd();
+    randomState = InitialRandomState();
+    StirRandom(calendarSeconds);
+    return LessonOpen(session, recordText, length < 0 ? 0 : static_cast<size_t>(length), today);
+}
+
+// A record of length bytes written in the record buffer (loaded from a file, say), checked as
+// lesson_open reads one, and nothing replaced: answers a RecordReadResult.
+int lesson_check_record(int length) {
+    LessonRecord checked;
+    return ReadLessonRecord(recordText, length < 0 ? 0 : static_cast<size_t>(length), &checked);
+}
+
+// The record as it stands, as stored (for saving it to a file).
+const char* lesson_record() {
+    if (WriteLessonRecord(session.record, recordText, sizeof recordText) == 0)
+        recordText[0] = '\0';
+    return recordText;
+}
+
+// The child with picture (0 to 7), added when new: answers the child's index, or -1.
+int lesson_choose_child(int picture) {
+    return LessonChooseChild(session, picture);
+}
+
+// 1 when the stage (1 to 6) is open and its first question is asked, else 0.
+int lesson_begin_stage(int stage) {
+    return LessonBeginStage(session, stage) ? 1 : 0;
+}
+
+// よむ: the answer in place choice (0 to 2) picked.
+void lesson_answer(int choice) {
+    LessonAnswer(session, choice);
+}
+
+// あわせる: the minute hand or the hour hand dragged toward the pointer at (dx, dy) pixels from
+// the dial's centre, the dial's shorter side dialSide.
+void lesson_drag_minute(int dx, int dy, int dialSide) {
+    const int minute = MinuteTowardPointer(dx, dy, dialSide);
+    if (minute >= 0)
+        LessonMoveMinuteHand(session, minute);
+}
+
+void lesson_drag_hour(int dx, int dy, int dialSide) {
+    const int hour = HourTowardPointer(dx, dy, dialSide);
+    if (hour >= 0)
+        LessonMoveHourHand(session, hour);
+}
+
+// あわせる: an arrow (a LessonArrow) pressed.
+void lesson_step(int arrow) {
+    if (arrow >= ARROW_MINUTE_UP && arrow <= ARROW_HOUR_DOWN)
+        LessonStepHands(session, static_cast<LessonArrow>(arrow));
+}
+
+// あわせる: "できた".
+void lesson_done() {
+    LessonDone(session);
+}
+
+// The verdict or the celebration has been seen and heard: go on.
+void lesson_next() {
+    LessonNext(session);
+}
+
+// Back to the stages.
+void lesson_leave_stage() {
+    LessonLeaveStage(session);
+}
+
+// A grown-up opens stage for child, or starts child again.
+void lesson_open_stage(int child, int stage) {
+    LessonOpenStage(session, child, stage);
+}
+
+void lesson_start_again(int child) {
+    LessonStartAgain(session, child);
+}
+
+// The children: their count, then each one's picture.
+const int* lesson_children() {
+    int* at = numbers;
+    *at++ = session.record.childCount;
+    for (int c = 0; c < session.record.childCount; c++)
+        *at++ = session.record.children[c].picture;
+    return numbers;
+}
+
+// What the grown-ups see of child: picture, questions, the day last practised (YYYYMMDD, 0 for
+// never), the top mistake (a Mistake); then for each stage 1 to 6: open, passed, stars. Null for
+// no such child.
+const int* lesson_summary(int child) {
+    if (!ValidChild(child))
+        return nullptr;
+    const ChildSummary summary = SummaryOf(session.record.children[child]);
+    int* at = numbers;
+    *at++ = summary.picture;
+    *at++ = summary.questions;
+    *at++ = summary.lastDay;
+    *at++ = summary.topMistake;
+    for (int n = 0; n < LESSON_STAGES; n++) {
+        *at++ = summary.open[n];
+        *at++ = summary.passed[n];
+        *at++ = summary.stars[n];
+    }
+    return numbers;
+}
+
+// The grown-ups' sentence about child's top mistake and what helps at home.
+const char* lesson_advice(int child) {
+    return ValidChild(child) ? SummaryOf(session.record.children[child]).advice : "";
+}
+
+const char* lesson_stage_name(int stage) {
+    return StageName(stage);
+}
+
+const char* lesson_stage_teaches(int stage) {
+    return StageTeaches(stage);
+}
+
+// The hint for mistake (a Mistake), as its clip says it; "" for none.
+const char* lesson_hint(int mistake) {
+    return mistake >= MISTAKE_NONE && mistake < MISTAKE_KINDS
+               ? MistakeInfo(static_cast<Mistake>(mistake)).hint
+               : "";
+}
+
+// A time as an answer shows it: digits ("3:55"), the reading under them ("3じ 55ふん", with はん
+// at stage 2), which is also its accessible name, and the reading in kana alone.
+const char* lesson_digits(int hour, int minute) {
+    char digits[LESSON_DIGITS_SIZE];
+    FormatLessonDigits(TimeOf(hour, minute), digits);
+    for (size_t k = 0; k < LESSON_DIGITS_SIZE; k++)
+        text[k] = digits[k];
+    return text;
+}
+
+const char* lesson_reading(int hour, int minute, int stage) {
+    FormatLessonReading(TimeOf(hour, minute), stage, text);
+    return text;
+}
+
+const char* lesson_kana(int hour, int minute, int stage) {
+    FormatLessonKana(TimeOf(hour, minute), stage, text);
+    return text;
+}
+}
+
+static_assert(CHILDREN_NUMBERS <= SUMMARY_NUMBERS, "one array holds the summary and the children");
