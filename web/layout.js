@@ -45,6 +45,11 @@ export function attach(clientElement) {
     client = clientElement;
     heading = document.getElementById("heading");
     mark = document.getElementById("mark");
+    // Once faded, gone for a screen reader too.
+    mark.addEventListener("animationend", () => {
+        mark.replaceChildren();
+        delete mark.dataset.kind;
+    });
     for (const element of client.querySelectorAll("[data-id]")) {
         controls.set(ID_BY_NAME.get(element.dataset.id), element);
     }

@@ -316,8 +316,11 @@ test(
         await press(page, IDC_QUESTION);
         const asked = await readClock(page);
         await hourButton(page, (asked.hour % 12) + 1).click();
-        await settled(page);
+        await until(page, () =>
+            document.querySelector("[role=status]").textContent.includes("おしいね"),
+        );
         assert.match(await page.getByRole("status").innerText(), /おしいね！/);
+        await settled(page);
         await page.context().close();
     },
 );
