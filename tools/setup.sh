@@ -11,8 +11,9 @@ packages=(
   # The sound test plays the program into a PulseAudio sink of its own and records it there.
   pulseaudio pulseaudio-utils
   fonts-ipafont-gothic locales
-  # The web build and its tests: the core as WebAssembly, a headless browser, Node.
-  emscripten chromium nodejs
+  # The web build and its tests: the core as WebAssembly, the clips as MP3, a headless browser,
+  # Node.
+  emscripten lame chromium nodejs
 )
 # npm comes with some builds of Node; Debian's own Node needs its npm package.
 command -v npm >/dev/null 2>&1 || packages+=(npm)

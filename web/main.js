@@ -125,14 +125,15 @@ async function main() {
     const client = document.getElementById("client");
     layout.attach(client);
     menu.attach({ onCommand: input.command, onQuit: quit });
-    input.attach({ client, canvas: layout.control(IDC_DIAL), onGesture: sound.unlock });
+    // The clips come with the first gesture: before it, no clip can play anyway.
+    const onGesture = () => {
+        sound.unlock();
+        sound.loadClips();
+    };
+    input.attach({ client, canvas: layout.control(IDC_DIAL), onGesture });
 
     layout.relayout();
-    // Once the dial shows, the clips come: fetched before, they would hold up the page's files.
-    requestAnimationFrame(() => {
-        performance.mark("horlo-dial-painted");
-        setTimeout(() => sound.loadClips());
-    });
+    requestAnimationFrame(() => performance.mark("horlo-dial-painted"));
     const relayout = () => {
         if (!closed) layout.relayout();
     };
@@ -168,4 +169,7 @@ async function main() {
 
 main().catch((error) => console.error(error));
 
-if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
+// The worker once the page has loaded: its install fetches every file again, clips too.
+if ("serviceWorker" in navigator) {
+    addEventListener("load", () => navigator.serviceWorker.register("sw.js"), { once: true });
+}

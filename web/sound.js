@@ -1,9 +1,11 @@
-// The voice clips with Web Audio: the 76 clips fetched once and decoded; one plays at a time.
+// The voice clips with Web Audio: each clip fetched once (MP3, made from the program's clips at
+// build time) and decoded; one plays at a time.
 //
-// Browsers start sound only after a touch, a click or a key: the audio context is made at once
-// (it may wait, suspended) and resumed on the first such gesture. A clip that cannot play then
-// (no gesture yet, or a file that did not load) is skipped silently, and so is one that has not
-// arrived within a moment: the program goes on as if it had played.
+// Browsers start sound only after a touch, a click or a key: the audio context is made at the
+// first such gesture (making one takes a long task of its own, kept out of the start) and resumed
+// on each gesture until it runs. A clip that cannot play then (no gesture yet, or a file that did
+// not load) is skipped silently, and so is one that has not arrived within a moment: the program
+// goes on as if it had played.
 
 import { CLIP_FILES } from "./ids.js";
 
@@ -12,8 +14,8 @@ function fileOf(clip) {
     return CLIP_FILES.get(clip) ?? null;
 }
 
-// The clips' files, voice/NAME.wav.
-const CLIP_TYPE = ".wav";
+// The clips' files, voice/NAME.mp3 (the build makes them from res/voice/NAME.wav).
+const CLIP_TYPE = ".mp3";
 const urlOf = (clip) => `voice/${fileOf(clip)}${CLIP_TYPE}`;
 
 // How long the program waits for a clip that has not arrived (fetched and decoded) when asked

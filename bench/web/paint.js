@@ -29,13 +29,13 @@ function time(work, repeat, warm = 5) {
     return times;
 }
 
-// The page's own core and dial module (web/core.js, web/dial.js) on this canvas, the clock
-// following the time so that the second hand shows. Answers a function that paints the dial
-// once, as the page does at every tick.
+// The page's own core and dial module (web/core.js, web/dial.js, served unbundled under /src/) on
+// this canvas, the clock following the time so that the second hand shows. Answers a function
+// that paints the dial once, as the page does at every tick.
 async function dialPainter() {
-    const core = await import("/core.js");
-    const dial = await import("/dial.js");
-    const { IDC_NOW } = await import("/ids.js"); // いまのじかん
+    const core = await import("/src/core.js");
+    const dial = await import("/src/dial.js");
+    const { IDC_NOW } = await import("/src/ids.js"); // いまのじかん
     const effects = {
         readLocalTime: (address) => core.writeLocalTime(address),
         startTimer: () => 1,
@@ -47,7 +47,7 @@ async function dialPainter() {
         "/horlo.wasm",
         new Proxy(effects, { get: (known, name) => known[name] ?? quiet, has: () => true }),
     );
-    core.start(Math.floor(Date.now() / 1000), 0, 0);
+    core.open(Math.floor(Date.now() / 1000));
     core.timerTick(); // the start-up, deferred to the first tick
     core.command(IDC_NOW);
     dial.attach(canvas);

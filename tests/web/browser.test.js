@@ -22,17 +22,17 @@ test(
         await recordClips(page);
         await page.goto(`${server.url}/fixtures/clips.html`);
         assert.deepEqual(await waitForClips(page, 2), [
-            "/voice/hour-03.wav",
-            "/voice/minute-30.wav",
+            "/voice/hour-03.mp3",
+            "/voice/minute-30.mp3",
         ]);
         await page.waitForFunction(() => document.title === "done");
         // The second started only once the first had ended.
         const events = (await clipEvents(page)).map((e) => `${e.event} ${e.path}`);
         assert.deepEqual(events, [
-            "start /voice/hour-03.wav",
-            "ended /voice/hour-03.wav",
-            "start /voice/minute-30.wav",
-            "ended /voice/minute-30.wav",
+            "start /voice/hour-03.mp3",
+            "ended /voice/hour-03.mp3",
+            "start /voice/minute-30.mp3",
+            "ended /voice/minute-30.mp3",
         ]);
         await page.close();
     },

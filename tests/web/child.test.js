@@ -106,7 +106,7 @@ test("taps during a clip: a repeat is dropped, only the latest waits", TIMEOUT, 
     const wrong = hourButton(page, (asked.hour % 12) + 1);
     for (let i = 0; i < 6; i++) await wrong.click();
     await settled(page);
-    assert.deepEqual(await clipsSince(page, from), ["cue-wrong.wav"]);
+    assert.deepEqual(await clipsSince(page, from), ["cue-wrong.mp3"]);
 
     // A double tap on the answer that completes the question: せいかい, the next question, and
     // the second tap is not judged against it.
@@ -119,8 +119,8 @@ test("taps during a clip: a repeat is dropped, only the latest waits", TIMEOUT, 
     }
     await settled(page);
     const heard = await clipsSince(page, from);
-    assert.deepEqual(heard.slice(-2), ["cue-right.wav", "cue-question.wav"]);
-    assert.ok(!heard.includes("cue-wrong.wav"), heard.join(" "));
+    assert.deepEqual(heard.slice(-2), ["cue-right.mp3", "cue-question.mp3"]);
+    assert.ok(!heard.includes("cue-wrong.mp3"), heard.join(" "));
     await press(page, IDC_STOP);
 
     // Twelve quick minute taps: the first is said, and the last, and nothing between.
@@ -129,7 +129,7 @@ test("taps during a clip: a repeat is dropped, only the latest waits", TIMEOUT, 
         for (const b of document.querySelectorAll('[data-id^="IDC_MIN_"]')) b.click();
     });
     await settled(page);
-    assert.deepEqual(await clipsSince(page, from), ["minute-00.wav", "minute-55.wav"]);
+    assert.deepEqual(await clipsSince(page, from), ["minute-00.mp3", "minute-55.mp3"]);
     assert.match(await readout(page), /:55$/);
     assert.deepEqual(page.errors, []);
     await page.context().close();
@@ -149,7 +149,7 @@ test("やめる and the menu act at once, cutting the clip", TIMEOUT, async () =
         .slice(from)
         .filter((e) => e.event !== "ended")
         .map((e) => `${e.event} ${e.path.replace("/voice/", "")}`);
-    assert.deepEqual(events, ["start cue-question.wav", "stop cue-question.wav"]);
+    assert.deepEqual(events, ["start cue-question.mp3", "stop cue-question.mp3"]);
 
     // The menu too: the easy level's check mark at once, during a spoken hour.
     await button(page, IDC_HOUR_3).click();

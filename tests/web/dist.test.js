@@ -1,5 +1,6 @@
 // The release zip for a static web host (tools/dist-web.cmake, the dist target): it holds exactly
-// the files the service worker keeps, plus the worker itself, in one folder, and nothing else.
+// the site's files that the service worker keeps, plus the worker itself, in one folder, and
+// nothing else.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -7,13 +8,14 @@ import { mkdtemp, readFile, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import vm from "node:vm";
-import { ROOT } from "./server.js";
+import { ROOT, SITE } from "./server.js";
 
-// The worker's FILES, run in a bare context that only takes its handlers.
+// The built worker's list of files, run in a bare context that only takes its handlers.
 async function workerFiles() {
-    const source = await readFile(path.join(ROOT, "web/sw.js"), "utf8");
-    const context = vm.createContext({ self: { addEventListener: () => {} } });
-    return [...vm.runInContext(`${source}\n;FILES`, context)];
+    const source = await readFile(path.join(SITE, "sw.js"), "utf8");
+    const self = { addEventListener: () => {} };
+    vm.runInContext(source, vm.createContext({ self }));
+    return self.HORLO_PRECACHE.files.map((file) => file.url);
 }
 
 test("the web zip holds the worker's files and nothing else", { timeout: 60000 }, async () => {
@@ -21,7 +23,7 @@ test("the web zip holds the worker's files and nothing else", { timeout: 60000 }
     try {
         const wasm = path.join(ROOT, "build/web/horlo.wasm");
         execFileSync("cmake", [
-            `-DWASM=${wasm}`,
+            `-DSITE=${SITE}`,
             "-DNAME=horlo-web",
             `-DOUT_DIR=${out}`,
             "-P",

@@ -98,10 +98,10 @@ test("setting the clock with the buttons shows it on the dial and says it", TIME
     await press(page, IDC_MIN_55); // 55
     assert.equal((await readClock(page)).time, "12:55");
     assert.deepEqual(await clipsSince(page, from), [
-        "hour-03.wav",
-        "minute-25.wav",
-        "hour-12.wav",
-        "minute-55.wav",
+        "hour-03.mp3",
+        "minute-25.mp3",
+        "hour-12.mp3",
+        "minute-55.mp3",
     ]);
 
     // The arrows step silently, across twelve both ways.
@@ -159,17 +159,17 @@ test("reading aloud: the hour heard to its end, then the minute", TIMEOUT, async
     await press(page, IDC_SPEAK); // よみあげ
     await until(page, () =>
         window.__horloClipEvents.some(
-            (e) => e.event === "ended" && e.url.endsWith("minute-41.wav"),
+            (e) => e.event === "ended" && e.url.endsWith("minute-41.mp3"),
         ),
     );
     const events = (await clipEvents(page))
         .slice(from)
         .map((e) => `${e.event} ${e.path.replace("/voice/", "")}`);
     assert.deepEqual(events, [
-        "start hour-09.wav",
-        "ended hour-09.wav",
-        "start minute-41.wav",
-        "ended minute-41.wav",
+        "start hour-09.mp3",
+        "ended hour-09.mp3",
+        "start minute-41.mp3",
+        "ended minute-41.mp3",
     ]);
     await page.context().close();
 });
@@ -187,10 +187,10 @@ test("a press while a clip holds the program waits for the clip's end", TIMEOUT,
         .slice(from)
         .map((e) => `${e.event} ${e.path.replace("/voice/", "")}`);
     assert.deepEqual(events, [
-        "start hour-10.wav",
-        "ended hour-10.wav",
-        "start minute-50.wav",
-        "ended minute-50.wav",
+        "start hour-10.mp3",
+        "ended hour-10.mp3",
+        "start minute-50.mp3",
+        "ended minute-50.mp3",
     ]);
     await page.context().close();
 });
@@ -201,7 +201,7 @@ const unserved = () =>
 
 test("a clip that never comes is skipped and the presses after it go on", TIMEOUT, async () => {
     const context = await unserved();
-    await context.route("**/voice/hour-03.wav", () => {}); // never answered
+    await context.route("**/voice/hour-03.mp3", () => {}); // never answered
     const page = await openPage(context, server.url);
     const from = await clipCount(page);
     await button(page, IDC_HOUR_3).click();
@@ -214,24 +214,25 @@ test("a clip that never comes is skipped and the presses after it go on", TIMEOU
     await settled(page);
     await press(page, IDC_MINUTE_UP);
     assert.equal(await readout(page), "07:01");
-    assert.deepEqual(await clipsSince(page, from), ["hour-07.wav"]);
+    assert.deepEqual(await clipsSince(page, from), ["hour-07.mp3"]);
     await context.close();
 });
 
 test("a clip that failed to come is fetched again when next asked for", TIMEOUT, async () => {
     const context = await unserved();
     let asked = 0;
-    await context.route("**/voice/hour-03.wav", (route) =>
+    await context.route("**/voice/hour-03.mp3", (route) =>
         asked++ === 0 ? route.fulfill({ status: 503 }) : route.continue(),
     );
     const page = await openPage(context, server.url);
-    // Refused once, as the page fetches every clip on arrival.
+    // Refused once, as the page fetches every clip at the first gesture.
+    await press(page, IDC_HOUR_7);
     const end = Date.now() + 5000;
     while (asked === 0 && Date.now() < end) await new Promise((resolve) => setTimeout(resolve, 20));
     assert.equal(asked, 1);
     const from = await clipCount(page);
     await press(page, IDC_HOUR_3);
-    assert.deepEqual(await clipsSince(page, from), ["hour-03.wav"]);
+    assert.deepEqual(await clipsSince(page, from), ["hour-03.mp3"]);
     await context.close();
 });
 
@@ -256,21 +257,21 @@ for (const easy of [false, true]) {
         await press(page, IDC_QUESTION); // もんだい
         assert.equal(await page.title(), quizTitle(easy ? "やさしい" : "ふつう"));
         assert.equal(await readout(page), " ");
-        assert.deepEqual(await clipsSince(page, from), ["cue-question.wav"]);
+        assert.deepEqual(await clipsSince(page, from), ["cue-question.mp3"]);
         // The dial's words never give the question away.
         assert.equal(await page.locator("canvas").getAttribute("aria-label"), "とけいの もんだい");
 
         for (let round = 0; round < 3; round++) {
             const { asked, heard } = await answer(page);
-            const hour = `hour-${String(asked.hour).padStart(2, "0")}.wav`;
-            const minute = `minute-${String(asked.minute).padStart(2, "0")}.wav`;
+            const hour = `hour-${String(asked.hour).padStart(2, "0")}.mp3`;
+            const minute = `minute-${String(asked.minute).padStart(2, "0")}.mp3`;
             if (easy) assert.equal(asked.minute, 0);
             assert.equal(asked.minute % 5, 0);
             assert.deepEqual(
                 heard,
                 asked.minute === 0
-                    ? [hour, "cue-right.wav", "cue-question.wav"]
-                    : [hour, minute, "cue-right.wav", "cue-question.wav"],
+                    ? [hour, "cue-right.mp3", "cue-question.mp3"]
+                    : [hour, minute, "cue-right.mp3", "cue-question.mp3"],
             );
         }
 
@@ -279,7 +280,7 @@ for (const easy of [false, true]) {
         const wrong = (asked.hour % 12) + 1;
         const before = await clipCount(page);
         await press(page, IDC_HOUR_1 - 1 + wrong);
-        assert.deepEqual(await clipsSince(page, before), ["cue-wrong.wav"]);
+        assert.deepEqual(await clipsSince(page, before), ["cue-wrong.mp3"]);
         assert.equal((await readClock(page)).time, asked.time);
         assert.match(await page.title(), /クイズモード/);
 
@@ -365,7 +366,7 @@ test("a long press does nothing; a right click switches the talking clock", TIME
         if (hold) await page.clock.runFor(hold);
         await touch.up();
         await settled(page);
-        assert.deepEqual(await clipsSince(page, from), ["hour-01.wav", "minute-45.wav"]);
+        assert.deepEqual(await clipsSince(page, from), ["hour-01.mp3", "minute-45.mp3"]);
         assert.equal(await panelShown(page), false);
     }
 
@@ -436,7 +437,7 @@ test("after one visit the page works offline", TIMEOUT, async () => {
     await press(page, IDC_HOUR_6); // 6
     assert.equal(await readout(page), "06:00");
     assert.equal((await readClock(page)).time, "6:00");
-    assert.deepEqual(await clipsSince(page, from), ["hour-06.wav"]);
+    assert.deepEqual(await clipsSince(page, from), ["hour-06.mp3"]);
     await page.context().close();
 });
 
@@ -641,9 +642,9 @@ test(
         assert.deepEqual(await clipsSince(page), []);
         await press(page, IDC_HOUR_3);
         assert.equal(await readout(page), "03:00");
-        assert.deepEqual(await clipsSince(page), ["hour-03.wav"]);
+        assert.deepEqual(await clipsSince(page), ["hour-03.mp3"]);
         await press(page, IDC_MIN_05);
-        assert.deepEqual(await clipsSince(page), ["hour-03.wav", "minute-05.wav"]);
+        assert.deepEqual(await clipsSince(page), ["hour-03.mp3", "minute-05.mp3"]);
         await context.close();
     },
 );

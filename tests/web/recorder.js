@@ -62,7 +62,7 @@ export function recordClips(page) {
 }
 
 // Every recorded event so far, in order: { event: "start" | "stop" | "ended", path, at }, with
-// path the clip's URL path (e.g. "/voice/hour-03.wav", null for a buffer not fetched) and at the
+// path the clip's URL path (e.g. "/voice/hour-03.mp3", null for a buffer not fetched) and at the
 // page's performance.now() in milliseconds. "ended" follows a natural end and a stop alike.
 export async function clipEvents(page) {
     const events = await page.evaluate(() => window.__horloClipEvents ?? []);

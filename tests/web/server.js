@@ -1,13 +1,15 @@
 // A small static file server for the page, used by the tests and by tools/web.sh. It serves, by
 // URL path:
-//   /horlo.wasm     build/web/horlo.wasm (the web preset's output)
-//   /fonts/NAME.woff2 build/web/fonts/NAME.woff2 (the page's font, made by the web preset)
-//   /voice/NAME.wav res/voice/NAME.wav (the voice clips)
 //   /fixtures/...   tests/web/fixtures/... (only when started with fixtures: true)
 //   /bench/...      bench/web/... (only when started with bench: true, by the web benchmark)
-//   /...            web/... ; a path ending in "/" serves its index.html
+//   /src/...        web/..., the page's sources unbundled (only with bench: true)
+//   /...            the site, build/web/site/... (the web preset's site target; `site` to serve
+//                   another folder); a path ending in "/" serves its index.html
 // Anything else, or a path that leaves its folder (also by a symbolic link), is 404. Every answer
-// says "no-cache", so a test never sees a stale file, and "nosniff".
+// says "no-cache", so a test never sees a stale file, unless `headers(urlPath)` gives headers of
+// its own, and "nosniff"; `hook(request, response)` may answer a request itself (answering true),
+// as a failing host would. Text, the module and the manifest go out compressed when the browser
+// accepts it: brotli when asked for, gzip otherwise.
 //
 // It answers GET and HEAD only (others 405), and only requests addressed to it by name, Host
 // 127.0.0.1:PORT or localhost:PORT (others 421): a page on another site whose name is made to
@@ -15,10 +17,12 @@
 //
 // From the command line: node tests/web/server.js [--port N]  (default 8080)
 
+import { createHash } from "node:crypto";
 import { STATUS_CODES, createServer } from "node:http";
 import { readFile, realpath, stat } from "node:fs/promises";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
+import { brotliCompressSync, constants as zlib, gzipSync } from "node:zlib";
 
 export const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 
@@ -31,6 +35,7 @@ const MIME_TYPES = {
     ".webmanifest": "application/manifest+json",
     ".wasm": "application/wasm",
     ".wav": "audio/wav",
+    ".mp3": "audio/mpeg",
     ".woff2": "font/woff2",
     ".png": "image/png",
     ".svg": "image/svg+xml",
@@ -38,20 +43,33 @@ const MIME_TYPES = {
     ".txt": "text/plain; charset=utf-8",
 };
 
-// URL path prefix -> folder, or exact URL path -> file; the first that matches wins.
-function mounts(fixtures, bench) {
+export const SITE = path.join(ROOT, "build/web/site");
+
+// The types worth compressing: everything but the images and the clips, compressed already.
+const COMPRESSED = new Set([
+    ".html",
+    ".js",
+    ".mjs",
+    ".css",
+    ".json",
+    ".webmanifest",
+    ".wasm",
+    ".svg",
+    ".txt",
+]);
+
+// URL path prefix -> folder; the first that matches wins.
+function mounts(fixtures, bench, site) {
     return [
-        { path: "/horlo.wasm", file: path.join(ROOT, "build/web/horlo.wasm") },
-        { prefix: "/fonts/", dir: path.join(ROOT, "build/web/fonts"), only: ".woff2" },
-        { prefix: "/voice/", dir: path.join(ROOT, "res/voice"), only: ".wav" },
         ...(fixtures ? [{ prefix: "/fixtures/", dir: path.join(ROOT, "tests/web/fixtures") }] : []),
         ...(bench ? [{ prefix: "/bench/", dir: path.join(ROOT, "bench/web") }] : []),
-        { prefix: "/", dir: path.join(ROOT, "web") },
+        ...(bench ? [{ prefix: "/src/", dir: path.join(ROOT, "web") }] : []),
+        { prefix: "/", dir: path.resolve(site) },
     ];
 }
 
 // The file a URL path names and the folder it must stay in, or null.
-function locate(urlPath, { fixtures = false, bench = false } = {}) {
+function locate(urlPath, { fixtures = false, bench = false, site = SITE } = {}) {
     let decoded;
     try {
         decoded = decodeURIComponent(urlPath);
@@ -59,17 +77,12 @@ function locate(urlPath, { fixtures = false, bench = false } = {}) {
         return null;
     }
     if (decoded.includes("\0")) return null;
-    for (const mount of mounts(fixtures, bench)) {
-        if (mount.path !== undefined) {
-            if (decoded === mount.path) return { file: mount.file, dir: path.dirname(mount.file) };
-            continue;
-        }
+    for (const mount of mounts(fixtures, bench, site)) {
         if (!decoded.startsWith(mount.prefix)) continue;
         let relative = decoded.slice(mount.prefix.length);
         if (relative === "" || relative.endsWith("/")) relative += "index.html";
         const file = path.resolve(mount.dir, relative);
         if (!file.startsWith(mount.dir + path.sep)) return null;
-        if (mount.only && path.extname(file) !== mount.only) return null;
         return { file, dir: mount.dir };
     }
     return null;
@@ -122,9 +135,44 @@ function refuse(response, status, headers = {}) {
     response.end(body);
 }
 
+// "br" or "gzip" as the request accepts them (brotli first), or null. A coding given "q=0" is
+// refused.
+function chooseEncoding(request) {
+    const accepted = new Map();
+    for (const part of String(request.headers["accept-encoding"] ?? "").split(",")) {
+        const [name, ...params] = part.trim().toLowerCase().split(";");
+        const q = params.map((p) => p.trim()).find((p) => p.startsWith("q="));
+        accepted.set(name, q ? Number(q.slice(2)) : 1);
+    }
+    for (const name of ["br", "gzip"]) if (accepted.get(name) > 0) return name;
+    return null;
+}
+
+// Compressed once for each contents and coding: brotli at its best is slow.
+const compressions = new Map();
+function compressed(body, encoding) {
+    const key = `${encoding} ${createHash("sha256").update(body).digest("hex")}`;
+    if (!compressions.has(key)) {
+        compressions.set(
+            key,
+            encoding === "br"
+                ? brotliCompressSync(body, { params: { [zlib.BROTLI_PARAM_QUALITY]: 11 } })
+                : gzipSync(body, { level: 9 }),
+        );
+    }
+    return compressions.get(key);
+}
+
 // Starts serving on 127.0.0.1; port 0 picks a free one. Resolves to { url, port, close() },
 // url without a trailing slash, e.g. "http://127.0.0.1:41234".
-export function startServer({ port = 0, fixtures = false, bench = false } = {}) {
+export function startServer({
+    port = 0,
+    fixtures = false,
+    bench = false,
+    site = SITE,
+    headers = () => ({}),
+    hook = () => false,
+} = {}) {
     let names = [];
     // A request without a Host header comes to the handler, to be answered like the rest.
     const server = createServer({ requireHostHeader: false }, async (request, response) => {
@@ -138,15 +186,25 @@ export function startServer({ port = 0, fixtures = false, bench = false } = {}) 
             if (request.method !== "GET" && request.method !== "HEAD") {
                 return refuse(response, 405, { Allow: "GET, HEAD" });
             }
-            const found = locate(url.pathname, { fixtures, bench });
-            const body = await contentsOf(found);
+            if (await hook(request, response)) return;
+            const found = locate(url.pathname, { fixtures, bench, site });
+            let body = await contentsOf(found);
             if (body === null) return refuse(response, 404);
-            response.writeHead(200, {
+            const type = path.extname(found.file);
+            const encoding = COMPRESSED.has(type) ? chooseEncoding(request) : null;
+            if (encoding) body = compressed(body, encoding);
+            const sent = {
                 ...SAFETY,
-                "Content-Type": MIME_TYPES[path.extname(found.file)] ?? "application/octet-stream",
+                "Content-Type": MIME_TYPES[type] ?? "application/octet-stream",
                 "Content-Length": body.length,
                 "Cache-Control": "no-cache",
-            });
+                ...(COMPRESSED.has(type) ? { Vary: "Accept-Encoding" } : {}),
+                ...(encoding ? { "Content-Encoding": encoding } : {}),
+                ...headers(url.pathname),
+            };
+            // A header given as undefined is not sent.
+            for (const name of Object.keys(sent)) if (sent[name] === undefined) delete sent[name];
+            response.writeHead(200, sent);
             response.end(request.method === "HEAD" ? undefined : body);
         } catch (error) {
             // One request gone wrong does not end the server.

@@ -1,12 +1,14 @@
-// The static server: paths, MIME types, nothing served from outside its folders, and hostile
-// requests answered without harm.
+// The static server: paths, MIME types, compression, nothing served from outside its folders, and
+// hostile requests answered without harm.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { mkdtemp, rm, symlink, writeFile } from "node:fs/promises";
+import { mkdtemp, readFile, rm, symlink, writeFile } from "node:fs/promises";
+import { request as httpRequest } from "node:http";
 import { connect } from "node:net";
 import os from "node:os";
 import path from "node:path";
-import { ROOT, fileFor, startServer } from "./server.js";
+import { brotliDecompressSync, gunzipSync } from "node:zlib";
+import { ROOT, SITE, fileFor, startServer } from "./server.js";
 
 let server;
 before(async () => {
@@ -17,10 +19,10 @@ after(() => server.close());
 test("each kind of file is served with its MIME type", async () => {
     const cases = [
         ["/", "text/html; charset=utf-8"],
-        ["/loader.js", "text/javascript; charset=utf-8"],
+        ["/main.js", "text/javascript; charset=utf-8"],
         ["/manifest.webmanifest", "application/manifest+json"],
         ["/horlo.wasm", "application/wasm"],
-        ["/voice/hour-03.wav", "audio/wav"],
+        ["/voice/hour-03.mp3", "audio/mpeg"],
         ["/icons/horlo-192.png", "image/png"],
         ["/fixtures/clips.html", "text/html; charset=utf-8"],
     ];
@@ -32,26 +34,29 @@ test("each kind of file is served with its MIME type", async () => {
     }
 });
 
-test("paths map to the page, the clips, the module, the fixtures and the benchmark pages", () => {
+test("paths map to the site, the fixtures and the benchmark pages", () => {
     const cases = [
-        ["/", "web/index.html"],
-        ["/sw.js", "web/sw.js"],
-        ["/icons/", "web/icons/index.html"],
-        ["/horlo.wasm", "build/web/horlo.wasm"],
-        ["/voice/minute-05.wav", "res/voice/minute-05.wav"],
-        ["/voice/%6Dinute-05.wav", "res/voice/minute-05.wav"],
+        ["/", "index.html"],
+        ["/sw.js", "sw.js"],
+        ["/icons/", "icons/index.html"],
+        ["/horlo.wasm", "horlo.wasm"],
+        ["/voice/minute-05.mp3", "voice/minute-05.mp3"],
+        ["/voice/%6Dinute-05.mp3", "voice/minute-05.mp3"],
     ];
-    for (const [urlPath, file] of cases) assert.equal(fileFor(urlPath), path.join(ROOT, file));
-    assert.equal(fileFor("/fixtures/clips.html"), path.join(ROOT, "web/fixtures/clips.html"));
+    for (const [urlPath, file] of cases) assert.equal(fileFor(urlPath), path.join(SITE, file));
+    assert.equal(fileFor("/", { site: "/elsewhere" }), "/elsewhere/index.html");
+    assert.equal(fileFor("/fixtures/clips.html"), path.join(SITE, "fixtures/clips.html"));
     assert.equal(
         fileFor("/fixtures/clips.html", { fixtures: true }),
         path.join(ROOT, "tests/web/fixtures/clips.html"),
     );
-    assert.equal(fileFor("/bench/circle.html"), path.join(ROOT, "web/bench/circle.html"));
+    assert.equal(fileFor("/bench/circle.html"), path.join(SITE, "bench/circle.html"));
     assert.equal(
         fileFor("/bench/circle.html", { bench: true }),
         path.join(ROOT, "bench/web/circle.html"),
     );
+    assert.equal(fileFor("/src/core.js"), path.join(SITE, "src/core.js"));
+    assert.equal(fileFor("/src/core.js", { bench: true }), path.join(ROOT, "web/core.js"));
     assert.equal(fileFor("/bench/%2e%2e/dial_bench.cpp", { bench: true }), null);
 });
 
@@ -59,8 +64,9 @@ test("nothing outside the served folders, nor other files beside the clips", asy
     const refused = [
         "/%2e%2e/README.md",
         "/voice/%2e%2e/horlo.rc",
-        "/voice/clips.rc",
+        "/voice/hour-03.wav",
         "/voice/WORDS.md",
+        "/module.cpp",
         "/%00",
         "/%E0%A4%A",
         "/no-such-file.js",
@@ -119,7 +125,7 @@ test("hostile requests get their status, and the server goes on serving", async 
         ]),
         // What it does serve.
         [request("GET / HTTP/1.1"), 200],
-        [request("HEAD /voice/hour-03.wav HTTP/1.1"), 200],
+        [request("HEAD /voice/hour-03.mp3 HTTP/1.1"), 200],
         [request("GET / HTTP/1.1", `localhost:${server.port}`), 200],
         [request(`GET http://${own}/sw.js HTTP/1.1`), 200],
         [request("GET /no-such-file.js HTTP/1.1"), 404],
@@ -161,5 +167,43 @@ test("a symbolic link is followed only within its folder", async () => {
     } finally {
         for (const [link] of links) await rm(path.join(fixtures, link), { force: true });
         await rm(outside, { recursive: true, force: true });
+    }
+});
+
+// GET path with these request headers: { headers, body } as sent, not decoded.
+function get(urlPath, headers) {
+    return new Promise((resolve, reject) => {
+        const req = httpRequest(server.url + urlPath, { headers }, (response) => {
+            const chunks = [];
+            response.on("data", (chunk) => chunks.push(chunk));
+            response.on("end", () =>
+                resolve({ headers: response.headers, body: Buffer.concat(chunks) }),
+            );
+        });
+        req.on("error", reject);
+        req.end();
+    });
+}
+
+test("text and the module go out compressed as the browser accepts, clips as they are", async () => {
+    const decoders = { br: brotliDecompressSync, gzip: gunzipSync, none: (body) => body };
+    const cases = [
+        ["/main.js", "gzip, deflate, br", "br"],
+        ["/main.js", "gzip", "gzip"],
+        ["/horlo.wasm", "br;q=0, gzip;q=0.5", "gzip"],
+        ["/", "identity", "none"],
+        ["/main.js", undefined, "none"],
+        ["/voice/hour-03.mp3", "gzip, br", "none"],
+    ];
+    for (const [urlPath, accepted, coding] of cases) {
+        const headers = accepted === undefined ? {} : { "Accept-Encoding": accepted };
+        const { headers: sent, body } = await get(urlPath, headers);
+        const label = `${urlPath} ${accepted}`;
+        assert.equal(sent["content-encoding"] ?? "none", coding, label);
+        assert.equal(Number(sent["content-length"]), body.length, label);
+        if (!urlPath.endsWith(".mp3")) assert.equal(sent.vary, "Accept-Encoding", label);
+        const file = await readFile(fileFor(urlPath));
+        assert.ok(decoders[coding](body).equals(file), label);
+        if (coding !== "none") assert.ok(body.length < file.length, label);
     }
 });
