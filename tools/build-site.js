@@ -1,11 +1,12 @@
 // Assembles the served site from the page's sources: what tests/web/server.js, the release zip
 // and any static web host serve. Run by the web preset's `site` target:
 //   node tools/build-site.js --wasm build/web/horlo.wasm [--wasm build/web/lesson.wasm ...]
-//        --out build/web/site
+//        [--font build/web/fonts/horlo-maru.woff2] --out build/web/site
 //
 // - main.js: web/main.js and every module it imports, bundled and minified by esbuild;
 // - index.html: web/index.html with the stylesheet inline (minified) and no module preloads;
 // - the modules (horlo.wasm, lesson.wasm), manifest.webmanifest, icons/ as they are;
+// - fonts/NAME.woff2: the page's font, cut by tools/make-font.js;
 // - voice/NAME.mp3 (and voice/lesson/NAME.mp3): the clips of res/voice, MP3 for the page (the
 //   Windows program keeps its WAVE resources);
 // - sw.js: web/sw.js with the precache manifest in front: every file above with the hash of its
@@ -159,13 +160,15 @@ export async function writeWorker(out) {
 }
 
 // Builds the site into a new folder beside `out`, then puts it in out's place at once.
-// wasm: the modules' files.
-export async function buildSite({ wasm, out }) {
+// wasm: the modules' files; fonts: the font files.
+export async function buildSite({ wasm, fonts = [], out }) {
     const next = `${out}.next`;
     await rm(next, { recursive: true, force: true });
     await mkdir(next, { recursive: true });
     await page(next);
     for (const module of wasm) await cp(module, path.join(next, path.basename(module)));
+    if (fonts.length > 0) await mkdir(path.join(next, "fonts"), { recursive: true });
+    for (const font of fonts) await cp(font, path.join(next, "fonts", path.basename(font)));
     const count = await clips(path.join(path.dirname(out), "clips"), next);
     const manifest = await writeWorker(next);
     await rm(out, { recursive: true, force: true });
@@ -180,7 +183,8 @@ if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.me
     );
     const out = path.resolve(argumentsOf("--out")[0] ?? path.join(ROOT, "build/web/site"));
     try {
-        const { count, manifest } = await buildSite({ wasm, out });
+        const fonts = argumentsOf("--font").map((file) => path.resolve(file));
+        const { count, manifest } = await buildSite({ wasm, fonts, out });
         console.log(
             `site: ${path.relative(process.cwd(), out) || "."} (${manifest.files.length} files, ` +
                 `${count} clips, version ${manifest.version})`,

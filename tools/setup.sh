@@ -44,8 +44,8 @@ if ! locale -a 2>/dev/null | grep -qi '^ja_JP\.utf-\?8$'; then
   $sudo locale-gen >/dev/null
 fi
 
-# The web tests' and checks' packages, exactly as package-lock.json pins them, again whenever the
-# lock file changes.
+# The web tests', checks' and font's packages, exactly as package-lock.json pins them, again
+# whenever the lock file changes.
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [ ! -f "$root/node_modules/.package-lock.json" ] ||
     [ "$root/package-lock.json" -nt "$root/node_modules/.package-lock.json" ]; then

@@ -13,6 +13,17 @@ export const DIAL_PRESS_DRAG = 2;
 export const LAYOUT_NORMAL = 0;
 export const LAYOUT_TALKING = 1;
 export const LAYOUT_PORTRAIT = 2;
+export const LAYOUT_WIDE = 3;
+
+// What becomes of a press while a clip holds the program (HeldPress).
+export const HELD_PRESS_DROPPED = 0;
+export const HELD_PRESS_WAITS = 1;
+export const HELD_PRESS_CUTS_IN = 2;
+
+// The marks of the quiz's cues (QuizMark).
+export const QUIZ_MARK_NONE = 0;
+export const QUIZ_MARK_RIGHT = 1;
+export const QUIZ_MARK_WRONG = 2;
 
 let core = null;
 let drawing = {};
@@ -65,6 +76,11 @@ export const pressDialSecondary = () => x().horlo_press_dial_secondary();
 export const dragToward = (dx, dy, side) => x().horlo_drag_toward(dx, dy, side);
 export const close = () => x().horlo_close();
 export const dialWords = () => text(x().horlo_dial_words());
+export const heldPress = (answering, id) => x().horlo_held_press(answering, id);
+export const saveSettings = () => x().horlo_save_settings();
+export const writeSettingsAtOnce = () => x().horlo_write_settings_at_once();
+export const followSettings = () => x().horlo_follow_settings();
+export const markWords = (mark) => text(x().horlo_mark_words(mark));
 
 // A stored text (null when nothing is stored) written for the core at address, as much as fits
 // in size bytes with a terminator. Answers the text's whole length in bytes, or -1.
@@ -84,11 +100,12 @@ export const drawFace = (w, h, labelWidth, labelHeight) =>
 export const paintDial = (w, h) => x().horlo_paint_dial(w, h);
 
 // The layout of a W x H client area: { arrangement, places: Map id -> {x, y, width, height},
-// label: {height, width}, readout: {height, width} }.
+// label: {height, width}, readout: {height, width}, heading: {x, y, width, height},
+// headingFont (its height), height (the page's, more than H where it scrolls) }.
 export function layout(W, H) {
     const address = x().horlo_layout(W, H);
     const head = ints(address, 2);
-    const n = ints(address, 2 + 5 * head[1] + 4);
+    const n = ints(address, 2 + 5 * head[1] + 4 + 6);
     const places = new Map();
     for (let k = 0; k < head[1]; k++) {
         const at = 2 + 5 * k;
@@ -100,5 +117,8 @@ export function layout(W, H) {
         places,
         label: { height: n[fonts], width: n[fonts + 1] },
         readout: { height: n[fonts + 2], width: n[fonts + 3] },
+        heading: { x: n[fonts + 4], y: n[fonts + 5], width: n[fonts + 6], height: n[fonts + 7] },
+        headingFont: n[fonts + 8],
+        height: n[fonts + 9],
     };
 }

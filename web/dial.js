@@ -7,7 +7,8 @@
 // and carried out on a canvas when the page's effects reach it.
 import * as core from "./core.js";
 
-const LABEL_FONT = '"MS Gothic", "IPAGothic", "Noto Sans Mono CJK JP", monospace';
+// The page's own face first (an unslashed zero, the same on every device), once it has arrived.
+const LABEL_FONT = '"Horlo Maru", "MS Gothic", "IPAGothic", "Noto Sans Mono CJK JP", monospace';
 
 let canvas = null;
 let context = null;

@@ -3,7 +3,7 @@
 // writes, plays and keeps what the core asks for, in the order it asks.
 import * as core from "./core.js";
 import * as dial from "./dial.js";
-import { act, busy, deliver, dropTicks } from "./effects.js";
+import { act, busy, configure, deliver, dropTicks } from "./effects.js";
 import { IDC_DIAL } from "./ids.js";
 import * as input from "./input.js";
 import * as layout from "./layout.js";
@@ -34,10 +34,13 @@ const effects = {
         const text = core.text(address);
         act(() => layout.setReadout(text));
     },
-    setTitle(address) {
+    // The title, and the words the page shows for it where a tablet shows no title bar.
+    setTitle(address, headingAddress) {
         const text = core.text(address);
+        const heading = core.text(headingAddress);
         act(() => {
             document.title = text;
+            layout.setHeading(heading);
         });
     },
     repaintDial() {
@@ -56,14 +59,20 @@ const effects = {
     placeWindow() {
         act(() => layout.relayout());
     },
-    playClip(clip, wait) {
-        act(() => {
-            const played = sound.play(clip);
-            return wait ? played : undefined;
-        });
+    playClip(clip, wait, mark) {
+        const words = mark ? core.markWords(mark) : "";
+        act(
+            () => {
+                if (mark) layout.showMark(mark === core.QUIZ_MARK_RIGHT ? "right" : "wrong", words);
+                const played = sound.play(clip);
+                return wait ? played : undefined;
+            },
+            { clip: true },
+        );
     },
     readSetting: (key, address, size) =>
         core.writeStoredText(storage.read(core.text(key)), address, size),
+    // Kept at once: a page on a tablet may be swiped away without closing.
     writeSetting(key, value) {
         storage.write(core.text(key), value);
     },
@@ -103,6 +112,15 @@ function quit() {
 
 async function main() {
     await core.openCore("horlo.wasm", effects);
+    const fates = {
+        [core.HELD_PRESS_DROPPED]: "dropped",
+        [core.HELD_PRESS_WAITS]: "waits",
+        [core.HELD_PRESS_CUTS_IN]: "cuts in",
+    };
+    configure({
+        judge: (answering, id) => fates[core.heldPress(answering, id)],
+        cut: sound.stopPlaying,
+    });
 
     const client = document.getElementById("client");
     layout.attach(client);
@@ -123,12 +141,27 @@ async function main() {
     screen.orientation?.addEventListener("change", relayout);
     new ResizeObserver(relayout).observe(client);
 
+    // The settings written when the page is hidden, which may be the last it hears; and a choice
+    // made in another tab of the page followed here.
     addEventListener("pagehide", closeProgram);
+    document.addEventListener("visibilitychange", () => {
+        if (document.visibilityState === "hidden" && !closed) core.saveSettings();
+    });
+    addEventListener("storage", (event) => {
+        if (closed || !storage.isSetting(event.key)) return;
+        deliver(() => core.followSettings());
+    });
+    // The page's own font, once it arrives: the labels measured and the dial drawn with it.
+    document.fonts?.ready.then(relayout);
+    document.fonts?.addEventListener("loadingdone", relayout);
     addEventListener("pageshow", (event) => {
         if (event.persisted) location.reload();
     });
 
-    deliver(() => core.open(Math.floor(Date.now() / 1000)));
+    deliver(() => {
+        core.open(Math.floor(Date.now() / 1000));
+        core.writeSettingsAtOnce();
+    });
     document.documentElement.dataset.started = "";
     // Whether the page is still carrying out effects or holding input: for those who test it.
     Object.defineProperty(window, "__horloBusy", { value: busy });

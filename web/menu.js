@@ -77,13 +77,18 @@ export function attach(handlers) {
         menu.head.addEventListener("click", () =>
             menu.list.hidden ? open(menu, false) : close(menu),
         );
-        menu.head.addEventListener("pointerenter", () => {
+        // A mouse moving along the bar opens the menu it reaches; a finger has no such move, and
+        // its tap on another head must open that one, not open and close it again.
+        menu.head.addEventListener("pointerenter", (event) => {
+            if (event.pointerType !== "mouse") return;
             if (openMenu() && openMenu() !== menu) open(menu, false);
         });
         element.addEventListener("keydown", (event) => onMenuKey(event, menu));
         for (const item of items(menu)) {
             item.addEventListener("click", () => {
-                close(menu);
+                // The focus goes back to the menu's head, not lost with the closed menu, so that
+                // a box the command opens gives it back there.
+                close(menu, true);
                 onCommand(ID_BY_NAME.get(item.dataset.command));
             });
         }
@@ -111,12 +116,27 @@ export function check(id, checked) {
     }
 }
 
+// A box over the page; when it closes, the focus goes back where it was (to the menu's head
+// when it was on a menu item, which the box's opening has hidden).
 function showModal(id) {
-    closeAll();
     const box = document.getElementById(id);
     if (box.open) return;
+    const active = document.activeElement;
+    const back = active?.closest("[role=menu]") ? menuOf(active)?.head : active;
+    closeAll();
     box.returnValue = "";
+    box.addEventListener(
+        "close",
+        () => {
+            if (back?.isConnected && document.activeElement === document.body) back.focus();
+        },
+        { once: true },
+    );
     box.showModal();
+}
+
+function menuOf(element) {
+    return menus.find((menu) => menu.list.contains(element));
 }
 
 export function showAbout() {

@@ -14,6 +14,8 @@
 #include "core/display/display.h"
 #include "core/display/layout.h"
 #include "core/input/input.h"
+#include "core/page/page_layout.h"
+#include "core/page/page_rules.h"
 #include "core/settings/settings.h"
 #include "core/settings/settings_values.h"
 
@@ -30,14 +32,14 @@ HORLO_IMPORT("startTimer") int ImportStartTimer(int intervalMs);
 HORLO_IMPORT("stopTimer") void ImportStopTimer();
 HORLO_IMPORT("reportTimerFailure") void ImportReportTimerFailure();
 HORLO_IMPORT("setReadout") void ImportSetReadout(const char* text);
-HORLO_IMPORT("setTitle") void ImportSetTitle(const char* text);
+HORLO_IMPORT("setTitle") void ImportSetTitle(const char* text, const char* heading);
 HORLO_IMPORT("repaintDial") void ImportRepaintDial(int how); // a DialRepaint
 HORLO_IMPORT("showPanel") void ImportShowPanel(int shown);
 HORLO_IMPORT("checkMenuItem") void ImportCheckMenuItem(int id, int checked);
 HORLO_IMPORT("windowWidth") int ImportWindowWidth();
 HORLO_IMPORT("setWindowWidth") void ImportSetWindowWidth(int width);
-HORLO_IMPORT("placeWindow") void ImportPlaceWindow(int place); // a WindowPlace
-HORLO_IMPORT("playClip") void ImportPlayClip(int clip, int wait);
+HORLO_IMPORT("placeWindow") void ImportPlaceWindow(int place);              // a WindowPlace
+HORLO_IMPORT("playClip") void ImportPlayClip(int clip, int wait, int mark); // a QuizMark
 // A stored setting's text, as much as fits, written at buffer with a terminator; answers its
 // whole length in bytes, or -1 when nothing is stored.
 HORLO_IMPORT("readSetting") int ImportReadSetting(const char* key, char* buffer, int size);
@@ -97,7 +99,14 @@ static void WebPlaceWindow(WindowPlace place) {
 }
 
 static void WebPlayClip(int clip, bool wait) {
-    ImportPlayClip(clip, wait);
+    ImportPlayClip(clip, wait, MarkOfClip(clip));
+}
+
+// No title bar on a tablet: the title's words are also shown on the page.
+static void WebSetTitle(const char* text) {
+    char heading[PAGE_HEADING_SIZE];
+    PageHeadingForTitle(text, heading);
+    ImportSetTitle(text, heading);
 }
 
 // Every effect crosses to the page, even those a browser has no place for (the font dialog, the
@@ -198,7 +207,7 @@ static void UseWebFrontEnd() {
         .stopTimer = ImportStopTimer,
         .reportTimerFailure = ImportReportTimerFailure,
         .setReadout = ImportSetReadout,
-        .setTitle = ImportSetTitle,
+        .setTitle = WebSetTitle,
         .repaintDial = WebRepaintDial,
         .showPanel = WebShowPanel,
         .checkMenuItem = WebCheckMenuItem,
@@ -224,7 +233,7 @@ static void UseWebFrontEnd() {
 }
 
 // The layout, for the page to read.
-static const int LAYOUT_NUMBERS = 2 + 5 * LAYOUT_MAX_PLACES + 4;
+static const int LAYOUT_NUMBERS = 2 + 5 * LAYOUT_MAX_PLACES + 4 + 6;
 static int numbers[LAYOUT_NUMBERS];
 
 extern "C" {
@@ -256,6 +265,32 @@ void horlo_timer_tick() {
 // A button, a menu item or a right click (IDM_TALKING_MODE); 0 for an id without a handler.
 int horlo_command(int id) {
     return DispatchCommand(state, id);
+}
+
+// A press (a command's id, or IDC_DIAL for the dial) arriving while a clip of the press
+// `answering` holds the program: answers a HeldPress.
+int horlo_held_press(int answering, int id) {
+    return JudgeHeldPress(answering, id);
+}
+
+// The page may be swiped away without closing: from now on each setting is written as it changes.
+void horlo_write_settings_at_once() {
+    WriteSettingsAtOnce(state);
+}
+
+// The page is hidden, and may be discarded without closing: the settings written now.
+void horlo_save_settings() {
+    SaveClock(state);
+}
+
+// Another tab stored a new mode or level: read again through readSetting and followed.
+void horlo_follow_settings() {
+    FollowStoredSettings(state);
+}
+
+// The words of a quiz's mark (a QuizMark).
+const char* horlo_mark_words(int mark) {
+    return MarkWords(static_cast<QuizMark>(mark));
 }
 
 // A press on the dial: answers a DialPressResult; after DIAL_PRESS_DRAG, horlo_drag_toward for
@@ -292,14 +327,15 @@ void horlo_paint_dial(int w, int h) {
 
 // The layout of a W x H page in the arrangement its shape and the mode call for: the
 // arrangement (a LayoutArrangement), the count of places, then each place as id, x, y, width,
-// height; then the label font's height and width and the readout font's height and width.
+// height; then the label font's height and width and the readout font's height and width; the
+// heading's x, y, width, height and font height; the page's height (more than H where it must
+// scroll).
 const int* horlo_layout(int W, int H) {
-    const LayoutArrangement arrangement = PageArrangement(W, H, state.talkingMode);
-    WindowLayout layout;
-    ComputeLayout(W, H, arrangement, &layout);
-    const LayoutFonts fonts = FontsForLayout(&layout, arrangement);
+    static PageLayout page;
+    ComputePageLayout(W, H, state.talkingMode, &page);
+    const WindowLayout& layout = page.controls;
     int* at = numbers;
-    *at++ = arrangement;
+    *at++ = page.arrangement;
     *at++ = layout.count;
     for (int k = 0; k < layout.count; k++) {
         const ControlPlace& place = layout.places[k];
@@ -309,10 +345,16 @@ const int* horlo_layout(int W, int H) {
         *at++ = place.width;
         *at++ = place.height;
     }
-    *at++ = fonts.label.height;
-    *at++ = fonts.label.width;
-    *at++ = fonts.readout.height;
-    *at++ = fonts.readout.width;
+    *at++ = page.fonts.label.height;
+    *at++ = page.fonts.label.width;
+    *at++ = page.fonts.readout.height;
+    *at++ = page.fonts.readout.width;
+    *at++ = page.heading.x;
+    *at++ = page.heading.y;
+    *at++ = page.heading.width;
+    *at++ = page.heading.height;
+    *at++ = page.headingFont.height;
+    *at++ = page.height;
     return numbers;
 }
 

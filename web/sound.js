@@ -119,7 +119,8 @@ function soundStarting() {
     return Promise.race([resuming, new Promise((resolve) => setTimeout(resolve, 300))]);
 }
 
-function stopPlaying() {
+// Cuts off the clip playing, or about to start; its promise settles.
+export function stopPlaying() {
     if (!playing) return;
     const { source, done } = playing;
     playing = null;

@@ -18,3 +18,8 @@ export function write(key, value) {
         // storage refused (private browsing, full): the setting lasts this visit only
     }
 }
+
+// Whether a key of the storage event is one of the settings.
+export function isSetting(storageKey) {
+    return typeof storageKey === "string" && storageKey.startsWith(PREFIX);
+}

@@ -23,6 +23,7 @@ struct ClockState {
     int startupDone = 0; // set by the first tick of timer 1
     int talkingMode = 0; // settings key Mode: 1 on, 0 off; another stored value is kept as read
     int easyLevel = 0;   // settings key Level: non-zero asks whole hours only
+    int writeSettingsAtOnce = 0; // the page's: each setting written as it changes, not at close
 
     int quizActive = 0;
     int quizHour = 0, quizMinute = 0;

@@ -6,6 +6,7 @@
 #include "core/clock/clock.h"
 #include "core/clock/clock_steps.h"
 #include "core/clock/quiz_rules.h"
+#include "core/settings/settings.h"
 #include "res/resource.h"
 
 // A new question replaces any open one without a sound.
@@ -49,6 +50,8 @@ void JudgeMinuteAnswer(ClockState& s) {
 void ToggleEasyLevel(ClockState& s) {
     s.easyLevel = ToggledSwitch(s.easyLevel);
     frontEnd.checkMenuItem(IDM_EASY, s.easyLevel != 0);
+    if (s.writeSettingsAtOnce)
+        SaveClockSettings(s);
     // An open question is replaced by one of the new level, under its title.
     if (s.quizActive)
         AskQuestion(s);

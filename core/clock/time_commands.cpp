@@ -8,6 +8,7 @@
 #include "core/clock/clock_steps.h"
 #include "core/clock/speech.h"
 #include "core/display/display.h"
+#include "core/settings/settings.h"
 #include "res/resource.h"
 
 // Not following the local time, the minute hand stands exactly on its minute.
@@ -138,4 +139,6 @@ void ToggleTalkingMode(ClockState& s) {
     } else {
         RefreshReadout(s);
     }
+    if (s.writeSettingsAtOnce)
+        SaveClockSettings(s);
 }

@@ -79,8 +79,9 @@ void ComputeTalkingLayout(int W, int H, WindowLayout* out) {
     Place(out, IDC_READOUT, a, y0 + fh, fw, H / 6);
 }
 
-// A row of buttons across the inner width, each in an equal cell with pad pixels either side; the
-// cells' edges divide whole products, so the gaps are spread in whole pixels.
+// A row of buttons across width pixels from left, each in an equal share of six cells with pad
+// pixels on each side and pad / 2 above and below; the cells' edges divide whole products, so the
+// gaps are spread in whole pixels.
 static void PlaceRow(WindowLayout* out, const int* ids, const int* cells, int count, int left,
                      int width, int y, int height, int pad) {
     int cell = 0;
@@ -88,8 +89,47 @@ static void PlaceRow(WindowLayout* out, const int* ids, const int* cells, int co
         int x0 = left + (cell * width) / 6;
         cell += cells[k];
         int x1 = left + (cell * width) / 6;
-        Place(out, ids[k], x0 + pad, y, x1 - x0 - 2 * pad, height);
+        Place(out, ids[k], x0 + pad, y + pad / 2, x1 - x0 - 2 * pad, height - pad);
     }
+}
+
+// The hour arrows, the readout between and the minute arrows, in one row of arrow cells aw wide.
+static void PlaceArrowRow(WindowLayout* out, int left, int width, int y, int aw, int bh, int pad) {
+    const int arrows[4] = {IDC_HOUR_UP, IDC_HOUR_DOWN, IDC_MINUTE_UP, IDC_MINUTE_DOWN};
+    const int x[4] = {left, left + aw, left + width - 2 * aw, left + width - aw};
+    for (int k = 0; k < 4; k++)
+        Place(out, arrows[k], x[k] + pad, y + pad / 2, aw - 2 * pad, bh - pad);
+    Place(out, IDC_READOUT, left + 2 * aw, y, width - 4 * aw, bh);
+}
+
+// The hour and the minute groups, each two rows of six under the other from y, the caption in a
+// column capW wide at the left; answers the y under them.
+static int PlaceGroups(WindowLayout* out, int left, int width, int y, int capW, int bh, int gap,
+                       int pad) {
+    const int six[6] = {1, 1, 1, 1, 1, 1};
+    const int groupId[2] = {IDC_HOUR_GROUP, IDC_MINUTE_GROUP};
+    const int firstId[2] = {IDC_HOUR_1, IDC_MIN_00};
+    for (int g = 0; g < 2; g++) {
+        Place(out, groupId[g], left, y, width, 2 * bh);
+        for (int row = 0; row < 2; row++) {
+            int ids[6];
+            for (int i = 0; i < 6; i++)
+                ids[i] = firstId[g] + 6 * row + i;
+            PlaceRow(out, ids, six, 6, left + capW, width - capW, y + row * bh, bh, pad);
+        }
+        y += 2 * bh + gap;
+    }
+    return y;
+}
+
+// もんだい, やめる and よみあげ in one row; いまのじかん and おわり under them.
+static void PlaceOtherButtons(WindowLayout* out, int left, int width, int y, int bh, int pad) {
+    const int firstRow[3] = {IDC_QUESTION, IDC_STOP, IDC_SPEAK};
+    const int pairs[3] = {2, 2, 2};
+    PlaceRow(out, firstRow, pairs, 3, left, width, y, bh, pad);
+    const int lastRow[2] = {IDC_NOW, IDC_QUIT};
+    const int halves[2] = {3, 3};
+    PlaceRow(out, lastRow, halves, 2, left, width, y + bh, bh, pad);
 }
 
 void ComputePortraitLayout(int W, int H, WindowLayout* out) {
@@ -98,44 +138,52 @@ void ComputePortraitLayout(int W, int H, WindowLayout* out) {
     out->count = 0;
 
     int m = W / 40;
-    int gap = H / 120;
-    int bh = H / 17;
-    int cap = (2 * bh) / 3; // the group box's caption, inside its frame above the buttons
-    int pad = W / 80;
+    int gap = AtLeast(H / 120, 3);
+    int pad = AtLeast(W / 100, 2);
     int iw = W - 2 * m;
-    int aw = iw / 8;
-    int panelTop = H - m - (8 * bh + 2 * cap + 4 * gap);
-    int fh = panelTop - gap - m;
+    int bh = AtLeast(H / 14, PAGE_TOUCH_MIN + pad);
+    int aw = AtLeast(iw / 8, PAGE_TOUCH_MIN + 2 * pad);
+    int capW = AtLeast(iw / 12, 24);
+    // Seven rows of buttons and four gaps under the dial, which keeps at least a third of the
+    // width; a page too short for that scrolls.
+    int fh = AtLeast(H - m - 7 * bh - 4 * gap, iw / 3);
 
-    Place(out, IDC_DIALFRAME, m, m, iw, fh);
-    Place(out, IDC_DIAL, m + 2, m + 2, iw - 4, fh - 4);
-    Place(out, IDC_HOUR_UP, m, panelTop, aw, bh);
-    Place(out, IDC_HOUR_DOWN, m, panelTop + bh, aw, bh);
-    Place(out, IDC_READOUT, m + aw, panelTop, iw - 2 * aw, 2 * bh);
-    Place(out, IDC_MINUTE_UP, m + iw - aw, panelTop, aw, bh);
-    Place(out, IDC_MINUTE_DOWN, m + iw - aw, panelTop + bh, aw, bh);
+    Place(out, IDC_DIALFRAME, m, 0, iw, fh);
+    Place(out, IDC_DIAL, m + 2, 2, iw - 4, fh - 4);
+    int y = fh + gap;
+    PlaceArrowRow(out, m, iw, y, aw, bh, pad);
+    y = PlaceGroups(out, m, iw, y + bh + gap, capW, bh, gap, pad);
+    PlaceOtherButtons(out, m, iw, y, bh, pad);
+}
 
-    const int six[6] = {1, 1, 1, 1, 1, 1};
-    const int groupId[2] = {IDC_HOUR_GROUP, IDC_MINUTE_GROUP};
-    const int firstId[2] = {IDC_HOUR_1, IDC_MIN_00};
-    int gy = panelTop + 2 * bh + gap;
-    for (int g = 0; g < 2; g++) {
-        Place(out, groupId[g], m, gy, iw, cap + 2 * bh + gap / 2);
-        for (int row = 0; row < 2; row++) {
-            int ids[6];
-            for (int i = 0; i < 6; i++)
-                ids[i] = firstId[g] + 6 * row + i;
-            PlaceRow(out, ids, six, 6, m, iw, gy + cap + row * bh, bh, pad);
-        }
-        gy += cap + 2 * bh + gap;
-    }
+int WideLeftColumn(int W) {
+    int m = AtLeast(W / 80, 4);
+    return (9 * (W - 3 * m)) / 20;
+}
 
-    const int firstRow[3] = {IDC_QUESTION, IDC_STOP, IDC_SPEAK};
-    const int pairs[3] = {2, 2, 2};
-    PlaceRow(out, firstRow, pairs, 3, m, iw, gy, bh, pad);
-    const int lastRow[2] = {IDC_NOW, IDC_QUIT};
-    const int halves[2] = {3, 3};
-    PlaceRow(out, lastRow, halves, 2, m, iw, gy + bh + gap, bh, pad);
+void ComputeWideLayout(int W, int H, int headingHeight, WindowLayout* out) {
+    W = AtLeast(W, 0);
+    H = AtLeast(H, 0);
+    out->count = 0;
+
+    int m = AtLeast(W / 80, 4);
+    int gap = AtLeast(H / 90, 3);
+    int pad = AtLeast(W / 200, 2);
+    int lw = WideLeftColumn(W);
+    int rx = 2 * m + lw;
+    int rw = W - m - rx;
+    // Six rows on the right: the hours, the minutes and the other buttons, two rows each.
+    int bh = AtLeast((H - 2 * m - 2 * gap) / 6, PAGE_TOUCH_MIN + pad);
+    int aw = AtLeast(lw / 7, PAGE_TOUCH_MIN + 2 * pad);
+    int capW = AtLeast(rw / 12, 24);
+    int fh = AtLeast(H - 2 * m - headingHeight - gap - bh, lw / 3);
+
+    int y = m + headingHeight;
+    Place(out, IDC_DIALFRAME, m, y, lw, fh);
+    Place(out, IDC_DIAL, m + 2, y + 2, lw - 4, fh - 4);
+    PlaceArrowRow(out, m, lw, y + fh + gap, aw, bh, pad);
+    y = PlaceGroups(out, rx, rw, m, capW, bh, gap, pad);
+    PlaceOtherButtons(out, rx, rw, y, bh, pad);
 }
 
 LayoutArrangement WindowArrangement(int talkingMode) {
@@ -144,7 +192,15 @@ LayoutArrangement WindowArrangement(int talkingMode) {
 
 LayoutArrangement PageArrangement(int W, int H, int talkingMode) {
     const LayoutArrangement arrangement = WindowArrangement(talkingMode);
-    return arrangement == LAYOUT_NORMAL && H > W ? LAYOUT_PORTRAIT : arrangement;
+    if (arrangement != LAYOUT_NORMAL)
+        return arrangement;
+    // The normal arrangement's buttons are W / 16 wide and H / 12 high; the wide one needs some
+    // fourteen fingers' width. Otherwise the buttons go under the dial, and a short page scrolls.
+    if (H <= W && W / 16 >= PAGE_TOUCH_MIN && H / 12 >= PAGE_TOUCH_MIN)
+        return LAYOUT_NORMAL;
+    if (H <= W && H / 12 < PAGE_TOUCH_MIN && W >= 14 * PAGE_TOUCH_MIN)
+        return LAYOUT_WIDE;
+    return LAYOUT_PORTRAIT;
 }
 
 void ComputeLayout(int W, int H, LayoutArrangement arrangement, WindowLayout* out) {
@@ -152,6 +208,7 @@ void ComputeLayout(int W, int H, LayoutArrangement arrangement, WindowLayout* ou
         case LAYOUT_NORMAL: ComputeNormalLayout(W, H, out); break;
         case LAYOUT_TALKING: ComputeTalkingLayout(W, H, out); break;
         case LAYOUT_PORTRAIT: ComputePortraitLayout(W, H, out); break;
+        case LAYOUT_WIDE: ComputeWideLayout(W, H, 0, out); break;
     }
 }
 
@@ -217,7 +274,7 @@ LayoutFonts FontsForLayout(const WindowLayout* layout, LayoutArrangement arrange
     if (talking) {
         const ControlPlace* dial = FindPlace(layout, IDC_DIAL);
         fonts.label = TalkingLabelFont(dial->width, dial->height);
-    } else if (arrangement == LAYOUT_PORTRAIT) {
+    } else if (arrangement == LAYOUT_PORTRAIT || arrangement == LAYOUT_WIDE) {
         const ControlPlace* question = FindPlace(layout, IDC_QUESTION);
         fonts.label = PortraitLabelFont(question->width, question->height);
     } else {

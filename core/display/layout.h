@@ -30,19 +30,33 @@ void ComputeNormalLayout(int W, int H, WindowLayout* out);
 // keeps its old places.
 void ComputeTalkingLayout(int W, int H, WindowLayout* out);
 
-// Portrait, for a screen held upright (a phone, an upright tablet): the dial across the top, the
-// readout with its arrows under it, then the hour and minute buttons in two rows of six each,
-// and the other buttons in two rows at the bottom. The same 38 controls as the normal layout.
+// The page's arrangements, in which every button is at least PAGE_TOUCH_MIN pixels each way,
+// where a finger must find it; the page scrolls rather than shrink one below that.
+const int PAGE_TOUCH_MIN = 44;
+
+// Portrait, for a screen held upright (a phone, an upright tablet): the dial across the top, a
+// row under it of the hour arrows, the readout and the minute arrows, then the hour and the
+// minute buttons in two rows of six each, their group's caption at the left, and the other
+// buttons in two rows at the bottom. The same 38 controls as the normal layout.
 void ComputePortraitLayout(int W, int H, WindowLayout* out);
 
-enum LayoutArrangement { LAYOUT_NORMAL, LAYOUT_TALKING, LAYOUT_PORTRAIT };
+// Wide and short (a phone on its side): the dial on the left, under room for the page's heading
+// headingHeight high, with the row of arrows and readout under it; the hour and minute buttons
+// and the other buttons in six rows on the right. The same 38 controls.
+void ComputeWideLayout(int W, int H, int headingHeight, WindowLayout* out);
+// The width of the wide layout's left column, where the heading goes above the dial.
+int WideLeftColumn(int W);
+
+enum LayoutArrangement { LAYOUT_NORMAL, LAYOUT_TALKING, LAYOUT_PORTRAIT, LAYOUT_WIDE };
 
 // The arrangement of a window: the talking clock in talking-clock mode (exactly 1; another stored
 // value keeps the panel), else the normal arrangement, whatever the window's shape.
 LayoutArrangement WindowArrangement(int talkingMode);
-// The arrangement of a page that turns with its screen: as a window's, but portrait when the
-// page is taller than wide.
+// The arrangement of a page that turns with its screen: as a window's while the normal
+// arrangement's buttons are at least PAGE_TOUCH_MIN each way in a client area of W x H; else wide
+// where the page is short and wide enough for it, else portrait.
 LayoutArrangement PageArrangement(int W, int H, int talkingMode);
+// The wide layout takes the heading's height from the page's layout; the others leave none.
 void ComputeLayout(int W, int H, LayoutArrangement arrangement, WindowLayout* out);
 
 // Whether a client area of W x H gives every control of the window's arrangements, normal and
@@ -71,15 +85,15 @@ FontSize TalkingLabelFont(int dialWidth, int dialHeight);
 // clock, w / 6 wide in the normal arrangement.
 FontSize ReadoutFont(int readoutWidth, int readoutHeight, bool talking);
 
-// Label font of the portrait arrangement, from the client size of the question button, the
-// narrowest of the buttons with words: 8h / 10 high, w / 9 wide, so that "もんだい" (four
+// Label font of the portrait and wide arrangements, from the client size of the question button,
+// the narrowest of the buttons with words: 8h / 10 high, w / 9 wide, so that "もんだい" (four
 // full-width characters, two cells each) fits with a cell to spare.
 FontSize PortraitLabelFont(int buttonWidth, int buttonHeight);
 
 // The two fonts of a layout, from the sizes it gives the controls (which are their client
 // sizes: none of them has a border): the label font from the minute-up button, from the dial in
-// the talking clock, whose panel is hidden, or from the question button in portrait; the readout
-// font from the readout.
+// the talking clock, whose panel is hidden, or from the question button in portrait and wide;
+// the readout font from the readout.
 struct LayoutFonts {
     FontSize label, readout;
 };

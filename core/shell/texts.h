@@ -6,6 +6,12 @@
 inline constexpr char TITLE_MAIN[] = "ムニムニ！（ほるろ）";
 inline constexpr char TITLE_QUIZ_EASY[] = "ムニムニ！（ほるろ）  ---クイズモード（やさしい）---";
 inline constexpr char TITLE_QUIZ_NORMAL[] = "ムニムニ！（ほるろ）  ---クイズモード（ふつう）---";
+// What the page shows above the dial during a question: the question, then the quiz's level.
+inline constexpr char HEADING_QUIZ_EASY[] = "とけいはなんじかな？\nクイズモード（やさしい）";
+inline constexpr char HEADING_QUIZ_NORMAL[] = "とけいはなんじかな？\nクイズモード（ふつう）";
+// The words of the page's marks for a right and a wrong answer, as the cues say them.
+inline constexpr char MARK_RIGHT_WORDS[] = "せいかい！";
+inline constexpr char MARK_WRONG_WORDS[] = "おしいね！";
 inline constexpr char TITLE_DATE_FORMAT[] = "きょうは %dねん %dがつ %dにち です";
 
 // The dial told in words, for those who listen to the screen: the time shown, or that a question

@@ -1,6 +1,7 @@
 #include <doctest/doctest.h>
 
 #include "core/display/layout.h"
+#include "core/page/page_layout.h"
 #include "res/resource.h"
 
 namespace {
@@ -215,17 +216,18 @@ TEST_CASE("portrait layout of a 390 x 844 phone") {
     WindowLayout layout;
     ComputePortraitLayout(390, 844, &layout);
     CHECK(layout.count == 38);
-    // m 9, gap 7, button height 49, caption 32, panel from 351: the dial above it.
+    // m 9, gap 7, pad 3, rows 60 high, the captions' column 31 wide: the panel from 394 under
+    // the dial; each button inset by the pad, 3 either side and 1 above and below.
     const Expected want[] = {
-        {IDC_DIALFRAME, 9, 9, 372, 335},      {IDC_DIAL, 11, 11, 368, 331},
-        {IDC_HOUR_UP, 9, 351, 46, 49},        {IDC_HOUR_DOWN, 9, 400, 46, 49},
-        {IDC_READOUT, 55, 351, 280, 98},      {IDC_MINUTE_UP, 335, 351, 46, 49},
-        {IDC_MINUTE_DOWN, 335, 400, 46, 49},  {IDC_HOUR_GROUP, 9, 456, 372, 133},
-        {IDC_HOUR_1, 13, 488, 54, 49},        {IDC_HOUR_12, 323, 537, 54, 49},
-        {IDC_MINUTE_GROUP, 9, 593, 372, 133}, {IDC_MIN_00, 13, 625, 54, 49},
-        {IDC_MIN_55, 323, 674, 54, 49},       {IDC_QUESTION, 13, 730, 116, 49},
-        {IDC_STOP, 137, 730, 116, 49},        {IDC_SPEAK, 261, 730, 116, 49},
-        {IDC_NOW, 13, 786, 178, 49},          {IDC_QUIT, 199, 786, 178, 49},
+        {IDC_DIALFRAME, 9, 0, 372, 387},      {IDC_DIAL, 11, 2, 368, 383},
+        {IDC_HOUR_UP, 12, 395, 44, 57},       {IDC_HOUR_DOWN, 62, 395, 44, 57},
+        {IDC_READOUT, 109, 394, 172, 60},     {IDC_MINUTE_UP, 284, 395, 44, 57},
+        {IDC_MINUTE_DOWN, 334, 395, 44, 57},  {IDC_HOUR_GROUP, 9, 461, 372, 120},
+        {IDC_HOUR_1, 43, 462, 50, 57},        {IDC_HOUR_12, 327, 522, 51, 57},
+        {IDC_MINUTE_GROUP, 9, 588, 372, 120}, {IDC_MIN_00, 43, 589, 50, 57},
+        {IDC_MIN_55, 327, 649, 51, 57},       {IDC_QUESTION, 12, 716, 118, 57},
+        {IDC_STOP, 136, 716, 118, 57},        {IDC_SPEAK, 260, 716, 118, 57},
+        {IDC_NOW, 12, 776, 180, 57},          {IDC_QUIT, 198, 776, 180, 57},
     };
     for (const Expected& w : want) {
         INFO("control ", w.id);
@@ -236,46 +238,117 @@ TEST_CASE("portrait layout of a 390 x 844 phone") {
         CHECK(got.height == w.height);
     }
 
-    // From the question button: "もんだい" is eight cells of 12, within its 116 pixels.
+    // From the question button: "もんだい" is eight cells of 13, within its 118 pixels.
     const LayoutFonts fonts = FontsForLayout(&layout, LAYOUT_PORTRAIT);
-    CHECK(fonts.label.height == 39);
-    CHECK(fonts.label.width == 12);
-    CHECK(fonts.readout.height == 78);
+    CHECK(fonts.label.height == 45);
+    CHECK(fonts.label.width == 13);
+    CHECK(fonts.readout.height == 48);
 }
 
-TEST_CASE("portrait layouts keep buttons apart, inside the page, under the dial") {
-    const int sizes[][2] = {{390, 844}, {360, 640}, {820, 1180}, {600, 601}, {1080, 1920}};
+namespace {
+
+bool IsButton(int id) {
+    return id >= IDC_PANEL_FIRST && id <= IDC_PANEL_LAST && id != IDC_HOUR_GROUP &&
+           id != IDC_MINUTE_GROUP;
+}
+
+} // namespace
+
+TEST_CASE("a page's buttons: a finger's size, apart, inside the page and clear of the dial") {
+    // Client areas under the page's menu bar, from a small phone to a desktop, both ways.
+    const int sizes[][2] = {{360, 595},  {640, 315},   {390, 799}, {844, 345},   {820, 1135},
+                            {1180, 775}, {1920, 1035}, {600, 601}, {1080, 1875}, {700, 560},
+                            {1024, 555}, {320, 435},   {480, 275}, {2560, 1400}};
     for (const auto& size : sizes) {
         const int W = size[0], H = size[1];
         INFO(W, " x ", H);
-        WindowLayout layout;
-        ComputePortraitLayout(W, H, &layout);
+        PageLayout page;
+        ComputePageLayout(W, H, 0, &page);
+        const WindowLayout& layout = page.controls;
+        CHECK(layout.count == 38);
+        CHECK(page.height >= H);
         const ControlPlace& frame = PlaceOf(layout, IDC_DIALFRAME);
+        const ControlPlace& heading = page.heading;
+        CHECK(heading.y + heading.height <= frame.y); // the heading above the dial
+        CHECK(heading.x + heading.width <= W);
         for (int k = 0; k < layout.count; k++) {
             const ControlPlace& a = layout.places[k];
             INFO("control ", a.id);
             CHECK(a.x >= 0);
             CHECK(a.x + a.width <= W);
-            CHECK(a.y + a.height <= H);
-            if (a.id >= IDC_PANEL_FIRST && a.id != IDC_HOUR_GROUP && a.id != IDC_MINUTE_GROUP) {
-                CHECK(a.y >= frame.y + frame.height); // the panel lies under the dial
-                for (int j = k + 1; j < layout.count; j++) {
-                    const ControlPlace& b = layout.places[j];
-                    if (b.id < IDC_PANEL_FIRST || b.id == IDC_HOUR_GROUP ||
-                        b.id == IDC_MINUTE_GROUP)
-                        continue;
-                    INFO("and control ", b.id);
-                    CHECK((a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y ||
-                           b.y + b.height <= a.y));
-                }
+            CHECK(a.y + a.height <= page.height);
+            if (!IsButton(a.id))
+                continue;
+            // Narrower than a small phone, six buttons in a row cannot all be that wide.
+            if (W >= 360)
+                CHECK(a.width >= PAGE_TOUCH_MIN);
+            CHECK(a.height >= PAGE_TOUCH_MIN);
+            // Clear of the dial: under it or to its right.
+            CHECK((a.y >= frame.y + frame.height || a.x >= frame.x + frame.width));
+            for (int j = k + 1; j < layout.count; j++) {
+                const ControlPlace& b = layout.places[j];
+                if (!IsButton(b.id) && b.id != IDC_READOUT)
+                    continue;
+                INFO("and control ", b.id);
+                CHECK((a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y ||
+                       b.y + b.height <= a.y));
             }
         }
+        // Only a page too short for its buttons scrolls.
+        if (W >= 360 && H >= 315)
+            CHECK(page.height == H);
+    }
+}
+
+TEST_CASE("the page's heading: a band over the whole width, over the dial alone when wide") {
+    struct Case {
+        int W, H, mode;
+        LayoutArrangement arrangement;
+        ControlPlace heading;
+        int fontHeight;
+    };
+    const Case cases[] = {
+        {1180, 775, 0, LAYOUT_NORMAL, {0, 14, 0, 1152, 48}, 28},
+        {1180, 775, 1, LAYOUT_TALKING, {0, 29, 0, 1122, 48}, 28},
+        {390, 799, 0, LAYOUT_PORTRAIT, {0, 9, 0, 372, 49}, 29},
+        {844, 345, 0, LAYOUT_WIDE, {0, 10, 10, 366, 38}, 22},
+        {700, 300, 0, LAYOUT_WIDE, {0, 8, 8, 304, 33}, 19},
+        {200, 100, 0, LAYOUT_PORTRAIT, {0, 5, 0, 190, 32}, 19}, // never under 32 high
+    };
+    for (const Case& c : cases) {
+        INFO(c.W, " x ", c.H);
+        PageLayout page;
+        ComputePageLayout(c.W, c.H, c.mode, &page);
+        CHECK(page.arrangement == c.arrangement);
+        CHECK(page.heading.x == c.heading.x);
+        CHECK(page.heading.y == c.heading.y);
+        CHECK(page.heading.width == c.heading.width);
+        CHECK(page.heading.height == c.heading.height);
+        CHECK(page.headingFont.height == c.fontHeight);
+    }
+    // The talking clock's dial and readout are moved under the band, unchanged in size.
+    PageLayout page;
+    ComputePageLayout(1180, 775, 1, &page);
+    WindowLayout talking;
+    ComputeTalkingLayout(1180, 775 - 48, &talking);
+    for (int k = 0; k < talking.count; k++) {
+        CHECK(page.controls.places[k].y == talking.places[k].y + 48);
+        CHECK(page.controls.places[k].height == talking.places[k].height);
     }
 }
 
 TEST_CASE("a page's arrangement: the talking clock in its mode, portrait when taller than wide") {
     CHECK(PageArrangement(1920, 1080, 0) == LAYOUT_NORMAL);
     CHECK(PageArrangement(800, 800, 0) == LAYOUT_NORMAL);
+    // Where the normal buttons would be under a finger's size (W / 16 or H / 12 under 44): wide
+    // when short and wide enough, else portrait.
+    CHECK(PageArrangement(844, 345, 0) == LAYOUT_WIDE);
+    CHECK(PageArrangement(616, 345, 0) == LAYOUT_WIDE);
+    CHECK(PageArrangement(615, 345, 0) == LAYOUT_PORTRAIT);
+    CHECK(PageArrangement(703, 700, 0) == LAYOUT_PORTRAIT);
+    CHECK(PageArrangement(704, 528, 0) == LAYOUT_NORMAL);
+    CHECK(PageArrangement(704, 527, 0) == LAYOUT_WIDE);
+    CHECK(PageArrangement(844, 345, 1) == LAYOUT_TALKING);
     CHECK(PageArrangement(390, 844, 0) == LAYOUT_PORTRAIT);
     CHECK(PageArrangement(390, 844, 1) == LAYOUT_TALKING);
     CHECK(PageArrangement(1920, 1080, 1) == LAYOUT_TALKING);

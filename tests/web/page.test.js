@@ -206,13 +206,14 @@ test("a clip that never comes is skipped and the presses after it go on", TIMEOU
     const from = await clipCount(page);
     await button(page, IDC_HOUR_3).click();
     await button(page, IDC_HOUR_7).click();
-    await button(page, IDC_MINUTE_UP).click();
     assert.equal(await readout(page), "03:00");
     // The page's time runs until the program has given up waiting for the clip.
     const end = Date.now() + 5000;
-    while ((await readout(page)) !== "07:01" && Date.now() < end) await page.clock.runFor(250);
-    assert.equal(await readout(page), "07:01");
+    while ((await readout(page)) !== "07:00" && Date.now() < end) await page.clock.runFor(250);
+    assert.equal(await readout(page), "07:00");
     await settled(page);
+    await press(page, IDC_MINUTE_UP);
+    assert.equal(await readout(page), "07:01");
     assert.deepEqual(await clipsSince(page, from), ["hour-07.mp3"]);
     await context.close();
 });
@@ -332,13 +333,20 @@ test("a finger drags the minute hand across twelve and back, silently", TIMEOUT,
     await page.context().close();
 });
 
-test("talking-clock mode by a long press and by a right click", TIMEOUT, async () => {
+test("a long press does nothing; a right click switches the talking clock", TIMEOUT, async () => {
     const page = await open({ hasTouch: true });
     const box = await dialBox(page);
     const touch = await finger(page);
+    // A finger held on the dial, as a child's hand rests there: the panel stays.
     await touch.down(box.x + box.width / 2 + 40, box.y + box.height / 2);
-    await page.clock.runFor(700);
+    await page.clock.runFor(1500);
     await touch.up();
+    await settled(page);
+    assert.ok(await panelShown(page));
+    assert.equal(await checked(page, IDM_TALKING_MODE), "false");
+
+    // A right click switches.
+    await page.locator("canvas").click({ button: "right" });
     await settled(page);
     assert.equal(await panelShown(page), false);
     assert.equal(await checked(page, IDM_TALKING_MODE), "true");
@@ -351,12 +359,16 @@ test("talking-clock mode by a long press and by a right click", TIMEOUT, async (
     const talking = await dialBox(page);
     assert.ok(talking.height > box.height);
 
-    // A tap speaks the time.
-    const from = await clipCount(page);
-    await touch.down(talking.x + talking.width / 2, talking.y + talking.height / 2);
-    await touch.up();
-    await settled(page);
-    assert.deepEqual(await clipsSince(page, from), ["hour-01.mp3", "minute-45.mp3"]);
+    // A tap speaks the time; a finger held there speaks it once.
+    for (const hold of [0, 1500]) {
+        const from = await clipCount(page);
+        await touch.down(talking.x + talking.width / 2, talking.y + talking.height / 2);
+        if (hold) await page.clock.runFor(hold);
+        await touch.up();
+        await settled(page);
+        assert.deepEqual(await clipsSince(page, from), ["hour-01.mp3", "minute-45.mp3"]);
+        assert.equal(await panelShown(page), false);
+    }
 
     // A right click switches back.
     await page.locator("canvas").click({ button: "right" });

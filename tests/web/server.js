@@ -36,6 +36,7 @@ const MIME_TYPES = {
     ".wasm": "application/wasm",
     ".wav": "audio/wav",
     ".mp3": "audio/mpeg",
+    ".woff2": "font/woff2",
     ".png": "image/png",
     ".svg": "image/svg+xml",
     ".ico": "image/x-icon",

@@ -99,6 +99,7 @@ test("the manifest lists every file of the site with the hash of its contents", 
     const expected = (await siteFiles()).filter((file) => file !== "sw.js");
     assert.deepEqual(urls.filter((url) => url !== "./").sort(), expected.sort());
     assert.ok(urls.includes("./") && urls.includes("horlo.wasm") && urls.includes("main.js"));
+    assert.ok(urls.includes("fonts/horlo-maru.woff2"), "the page's font");
     assert.equal(urls.filter((url) => url.startsWith("voice/")).length >= 76, true);
     for (const { url, revision } of manifest.files) {
         const file = url === "./" ? "index.html" : url;
