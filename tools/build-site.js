@@ -3,7 +3,8 @@
 //   node tools/build-site.js --wasm build/web/horlo.wasm [--wasm build/web/lesson.wasm ...]
 //        [--font build/web/fonts/horlo-maru.woff2] --out build/web/site
 //
-// - main.js: web/main.js and every module it imports, bundled and minified by esbuild;
+// - main.js: web/main.js and every module it imports, bundled and minified by esbuild; what it
+//   imports only when asked (the learning path, web/lesson/) in chunks of their own beside it;
 // - index.html: web/index.html with the stylesheet inline (minified) and no module preloads;
 // - the modules (horlo.wasm, lesson.wasm), manifest.webmanifest, icons/ as they are;
 // - fonts/NAME.woff2: the page's font, cut by tools/make-font.js;
@@ -97,16 +98,21 @@ async function clips(cache, out) {
 }
 
 async function page(out) {
+    // The learning path is imported only when opened: esbuild splits it into a chunk of its own
+    // (and the modules both share into another, which main.js imports at once).
     const bundle = await esbuild.build({
         entryPoints: [path.join(WEB, "main.js")],
         bundle: true,
+        splitting: true,
         format: "esm",
         minify: true,
         target: ["es2020"],
         legalComments: "none",
+        outdir: out,
+        chunkNames: "[name]-[hash]",
         write: false,
     });
-    await writeFile(path.join(out, "main.js"), bundle.outputFiles[0].contents);
+    for (const file of bundle.outputFiles) await writeFile(file.path, file.contents);
 
     const css = await esbuild.transform(await readFile(path.join(WEB, "style.css"), "utf8"), {
         loader: "css",

@@ -110,6 +110,29 @@ function quit() {
     if (!window.closed) menu.goodbye();
 }
 
+// The learning path, loaded on its first opening; the clock beneath is out of reach meanwhile.
+function attachLesson(client) {
+    const opener = document.getElementById("lesson-open");
+    const opened = (open) => async () => {
+        const lesson = await import("./lesson/lesson.js");
+        client.inert = true;
+        document.getElementById("menubar").inert = true;
+        await open(lesson)(() => {
+            client.inert = false;
+            document.getElementById("menubar").inert = false;
+            opener.focus();
+        });
+    };
+    opener.addEventListener(
+        "click",
+        opened((lesson) => lesson.open),
+    );
+    document.getElementById("grownups").addEventListener(
+        "click",
+        opened((lesson) => lesson.openGrownUps),
+    );
+}
+
 async function main() {
     await core.openCore("horlo.wasm", effects);
     const fates = {
@@ -131,6 +154,8 @@ async function main() {
         sound.loadClips();
     };
     input.attach({ client, canvas: layout.control(IDC_DIAL), onGesture });
+
+    attachLesson(client);
 
     layout.relayout();
     requestAnimationFrame(() => performance.mark("horlo-dial-painted"));

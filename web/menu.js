@@ -89,7 +89,8 @@ export function attach(handlers) {
                 // The focus goes back to the menu's head, not lost with the closed menu, so that
                 // a box the command opens gives it back there.
                 close(menu, true);
-                onCommand(ID_BY_NAME.get(item.dataset.command));
+                // An item without a command is the page's own, which listens to it itself.
+                if (item.dataset.command) onCommand(ID_BY_NAME.get(item.dataset.command));
             });
         }
     }

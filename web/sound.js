@@ -7,11 +7,11 @@
 // not load) is skipped silently, and so is one that has not arrived within a moment: the program
 // goes on as if it had played.
 
-import { CLIP_FILES } from "./ids.js";
+import { CLIP_FILES, LESSON_CLIP_FILES } from "./ids.js";
 
-// The file of a clip of the program's resources, or null.
+// The file of a clip of the program's resources or of the learning path, or null.
 function fileOf(clip) {
-    return CLIP_FILES.get(clip) ?? null;
+    return CLIP_FILES.get(clip) ?? LESSON_CLIP_FILES.get(clip) ?? null;
 }
 
 // The clips' files, voice/NAME.mp3 (the build makes them from res/voice/NAME.wav).
@@ -90,6 +90,13 @@ export function loadClips() {
     makeContext();
     if (!context) return;
     for (const clip of CLIP_FILES.keys()) if (!buffers.has(clip)) fetchOf(clip);
+}
+
+// The learning path's own clips, fetched when it is opened.
+export function loadLessonClips() {
+    makeContext();
+    if (!context) return;
+    for (const clip of LESSON_CLIP_FILES.keys()) if (!buffers.has(clip)) fetchOf(clip);
 }
 
 function restLater() {

@@ -253,15 +253,15 @@ test("every target is at least 44 x 44 at every size, and nothing scrolls", TIME
                         }),
                 selector,
             );
-        const targets = await boxes("#panel button, #menubar [aria-haspopup]");
-        assert.equal(targets.length, 33 + 3, size);
+        const targets = await boxes("#panel button, #menubar [aria-haspopup], #lesson-open");
+        assert.equal(targets.length, 33 + 3 + 1, size);
         // The menu's items too, each menu opened in turn.
         for (const head of ["ファイル", "せってい", "ヘルプ"]) {
             await page.locator("#menubar [aria-haspopup]", { hasText: head }).tap();
             targets.push(...(await boxes("#menubar [role=menu]:not([hidden]) button")));
         }
         await page.keyboard.press("Escape");
-        assert.equal(targets.length, 36 + 5, size);
+        assert.equal(targets.length, 37 + 6, size);
         for (const { name, w, h } of targets) {
             assert.ok(w >= 44 && h >= 44, `${size}: ${name} is ${w} x ${h}`);
         }

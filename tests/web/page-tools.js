@@ -88,8 +88,9 @@ export async function clipCount(page) {
     return (await clipsStarted(page)).length;
 }
 
-export async function dialBox(page) {
-    const box = await page.locator("canvas").boundingBox();
+// The box of the dial: the clock's, or another canvas's (selector).
+export async function dialBox(page, selector = "canvas") {
+    const box = await page.locator(selector).boundingBox();
     return {
         x: Math.round(box.x),
         y: Math.round(box.y),
@@ -123,8 +124,8 @@ function angleOf(shot, test) {
 
 // The time the dial shows, read from where its red hour hand and blue minute hand point:
 // { hour 1..12, minute, secondHandAt(seconds) -> true when a black line runs that way }.
-export async function readClock(page) {
-    const shot = await screenPixels(page, await dialBox(page));
+export async function readClock(page, selector = "canvas") {
+    const shot = await screenPixels(page, await dialBox(page, selector));
     const minuteAngle = angleOf(shot, isBlue);
     const hourAngle = angleOf(shot, isRed) ?? minuteAngle;
     if (minuteAngle === null) throw new Error("no minute hand on the dial");
