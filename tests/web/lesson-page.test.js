@@ -285,7 +285,7 @@ test("the grown-ups' view shows each child's stars and top mistake", TIMEOUT, as
     await page.getByRole("menuitem", { name: "おうちのひとへ" }).click();
     const child = page.locator(".lesson-child");
     await child.waitFor();
-    assert.match(await child.locator("h3").textContent(), /ねこ/);
+    assert.match(await child.locator("h3").textContent(), /あおい ほし/);
     assert.match(await child.textContent(), /もんだい 2 もん/);
     assert.match(await child.locator(".lesson-table").textContent(), /ちょうど★1/);
     assert.match(await child.locator(".lesson-advice").textContent(), /ので、.+ください。/);

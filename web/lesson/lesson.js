@@ -24,17 +24,42 @@ const ARROW_MINUTE_DOWN = 1;
 const ARROW_HOUR_UP = 2;
 const ARROW_HOUR_DOWN = 3;
 
-// The pictures a child is chosen by (the core numbers them 0 to 7), each with its name.
+// The pictures a child is chosen by (the core numbers them 0 to 7): a shape in a colour, drawn
+// here (a device's emoji may be missing), each with its name.
 export const PICTURES = [
-    ["🐶", "いぬ"],
-    ["🐱", "ねこ"],
-    ["🐰", "うさぎ"],
-    ["🐻", "くま"],
-    ["🐼", "ぱんだ"],
-    ["🦊", "きつね"],
-    ["🐸", "かえる"],
-    ["🐧", "ぺんぎん"],
+    ["あかい まる", "#e03131", '<circle cx="50" cy="50" r="40"/>'],
+    [
+        "あおい ほし",
+        "#1c7ed6",
+        '<path d="M50 6l12 30 32 2-25 20 9 32-28-18-28 18 9-32-25-20 32-2z"/>',
+    ],
+    ["きいろい さんかく", "#f59f00", '<path d="M50 8l44 80H6z"/>'],
+    ["みどりの しかく", "#2f9e44", '<rect x="12" y="12" width="76" height="76" rx="10"/>'],
+    [
+        "ももいろの はあと",
+        "#e64980",
+        '<path d="M50 88C10 60 4 38 16 22s30-10 34 6c4-16 22-22 34-6s6 38-34 66z"/>',
+    ],
+    ["むらさきの ひしがた", "#7048e8", '<path d="M50 4l40 46-40 46-40-46z"/>'],
+    [
+        "だいだいいろの はな",
+        "#f76707",
+        '<circle cx="50" cy="24" r="18"/><circle cx="76" cy="50" r="18"/>' +
+            '<circle cx="50" cy="76" r="18"/><circle cx="24" cy="50" r="18"/>' +
+            '<circle cx="50" cy="50" r="14" fill="#ffe066"/>',
+    ],
+    ["みずいろの つき", "#1098ad", '<path d="M62 8a42 42 0 1 0 30 64A34 34 0 0 1 62 8z"/>'],
 ];
+
+// A picture as an image of its own, named for a screen reader.
+function pictureOf(picture, size = 64) {
+    const [name, colour, shapes] = PICTURES[picture];
+    const holder = el("span", { className: "lesson-shape", role: "img", ariaLabel: name });
+    holder.innerHTML =
+        `<svg viewBox="0 0 100 100" width="${size}" height="${size}" fill="${colour}" ` +
+        `aria-hidden="true">${shapes}</svg>`;
+    return holder;
+}
 
 let module = null;
 let x = null;
@@ -151,7 +176,7 @@ function screen(title, ...children) {
                 textContent: "とけいに もどる",
                 onclick: close,
             }),
-            el("h2", { className: "lesson-title", textContent: title, tabIndex: -1 }),
+            el("h2", { className: "lesson-title", tabIndex: -1 }, ...[title].flat()),
         ),
         ...children,
     );
@@ -173,12 +198,10 @@ function showChildren() {
             : [...known, ...[0, 1, 2, 3, 4, 5, 6, 7].filter((p) => !known.includes(p))];
     const list = el("div", { className: "lesson-pictures" });
     for (const picture of pictures) {
-        const [face, name] = PICTURES[picture];
         const button = el("button", {
             type: "button",
             className: `lesson-picture${known.includes(picture) ? " known" : ""}`,
-            textContent: face,
-            ariaLabel: name,
+            ariaLabel: PICTURES[picture][0],
             onclick: () => {
                 const child = x.lesson_choose_child(picture);
                 if (child < 0) return;
@@ -186,6 +209,7 @@ function showChildren() {
                 showStages();
             },
         });
+        button.append(pictureOf(picture, 72));
         button.dataset.picture = String(picture);
         list.append(button);
     }
@@ -228,7 +252,7 @@ function showStages() {
         textContent: "ひとを かえる",
         onclick: showChildren,
     });
-    screen(`${PICTURES[summary.picture][0]} どれに する？`, list, change);
+    screen([pictureOf(summary.picture, 36), " どれに する？"], list, change);
 }
 
 function summaryOf(child) {
@@ -508,7 +532,7 @@ function showGrownUps() {
             el(
                 "article",
                 { className: "lesson-child" },
-                el("h3", { textContent: `${PICTURES[picture][0]} ${PICTURES[picture][1]}` }),
+                el("h3", {}, pictureOf(picture, 32), ` ${PICTURES[picture][0]}`),
                 el("p", {
                     textContent: `もんだい ${summary.questions} もん・さいごに れんしゅうした日 ${dayWords(summary.lastDay)}`,
                 }),
