@@ -118,7 +118,7 @@ export function relayout() {
         controls.get(group).style.setProperty("--caption-half", `${size / 2}px`);
     }
     controls.get(IDC_READOUT).style.fontSize = `${fontSize(layout.readout)}px`;
-    dial.resize(dialPlace?.width ?? 0, dialPlace?.height ?? 0, layout.label);
+    dial.resize(dialPlace?.width ?? 0, dialPlace?.height ?? 0, layout.numerals);
 }
 
 export function showPanel(shown) {
