@@ -101,11 +101,12 @@ export const paintDial = (w, h) => x().horlo_paint_dial(w, h);
 
 // The layout of a W x H client area: { arrangement, places: Map id -> {x, y, width, height},
 // label: {height, width}, readout: {height, width}, heading: {x, y, width, height},
-// headingFont (its height), height (the page's, more than H where it scrolls) }.
+// headingFont (its height), height (the page's, more than H where it scrolls), numerals: the
+// dial's numerals' {height, width} }.
 export function layout(W, H) {
     const address = x().horlo_layout(W, H);
     const head = ints(address, 2);
-    const n = ints(address, 2 + 5 * head[1] + 4 + 6);
+    const n = ints(address, 2 + 5 * head[1] + 4 + 6 + 2);
     const places = new Map();
     for (let k = 0; k < head[1]; k++) {
         const at = 2 + 5 * k;
@@ -120,5 +121,6 @@ export function layout(W, H) {
         heading: { x: n[fonts + 4], y: n[fonts + 5], width: n[fonts + 6], height: n[fonts + 7] },
         headingFont: n[fonts + 8],
         height: n[fonts + 9],
+        numerals: { height: n[fonts + 10], width: n[fonts + 11] },
     };
 }

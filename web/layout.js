@@ -39,6 +39,15 @@ const controls = new Map(); // id -> element
 let panelShown = true;
 
 let heading = null;
+let headingFont = 0; // the heading's font size as the core gives it
+
+// The heading's words on one line: smaller where the browser's glyphs would not fit its width
+// (a long date on a narrow phone), as the buttons' labels are.
+function fitHeading() {
+    const words = heading.querySelector(".words")?.textContent ?? "";
+    const width = heading.clientWidth || parseFloat(heading.style.width) || 0;
+    heading.style.fontSize = `${words ? fitted(words, headingFont, width - 8) : headingFont}px`;
+}
 let mark = null;
 
 export function attach(clientElement) {
@@ -90,7 +99,8 @@ export function relayout() {
         if (element) place(element, at);
     }
     place(heading, layout.heading);
-    heading.style.fontSize = `${layout.headingFont}px`;
+    headingFont = layout.headingFont;
+    fitHeading();
     const dialPlace = layout.places.get(IDC_DIAL);
     if (dialPlace) {
         place(mark, dialPlace);
@@ -118,7 +128,7 @@ export function relayout() {
         controls.get(group).style.setProperty("--caption-half", `${size / 2}px`);
     }
     controls.get(IDC_READOUT).style.fontSize = `${fontSize(layout.readout)}px`;
-    dial.resize(dialPlace?.width ?? 0, dialPlace?.height ?? 0, layout.label);
+    dial.resize(dialPlace?.width ?? 0, dialPlace?.height ?? 0, layout.numerals);
 }
 
 export function showPanel(shown) {
@@ -143,6 +153,7 @@ export function setHeading(text) {
         ...(first ? [line(first, "words")] : []),
         ...rest.map((words) => line(words, "note")),
     );
+    fitHeading();
 }
 
 // A right or wrong answer's mark over the dial, with its words; it fades by itself.

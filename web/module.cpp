@@ -233,7 +233,7 @@ static void UseWebFrontEnd() {
 }
 
 // The layout, for the page to read.
-static const int LAYOUT_NUMBERS = 2 + 5 * LAYOUT_MAX_PLACES + 4 + 6;
+static const int LAYOUT_NUMBERS = 2 + 5 * LAYOUT_MAX_PLACES + 4 + 6 + 2;
 static int numbers[LAYOUT_NUMBERS];
 
 extern "C" {
@@ -329,7 +329,7 @@ void horlo_paint_dial(int w, int h) {
 // arrangement (a LayoutArrangement), the count of places, then each place as id, x, y, width,
 // height; then the label font's height and width and the readout font's height and width; the
 // heading's x, y, width, height and font height; the page's height (more than H where it must
-// scroll).
+// scroll); the dial's numerals' font height and width.
 const int* horlo_layout(int W, int H) {
     static PageLayout page;
     ComputePageLayout(W, H, state.talkingMode, &page);
@@ -355,6 +355,8 @@ const int* horlo_layout(int W, int H) {
     *at++ = page.heading.height;
     *at++ = page.headingFont.height;
     *at++ = page.height;
+    *at++ = page.fonts.numerals.height;
+    *at++ = page.fonts.numerals.width;
     return numbers;
 }
 

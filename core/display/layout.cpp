@@ -283,5 +283,12 @@ LayoutFonts FontsForLayout(const WindowLayout* layout, LayoutArrangement arrange
     }
     const ControlPlace* readout = FindPlace(layout, IDC_READOUT);
     fonts.readout = ReadoutFont(readout->width, readout->height, talking);
+    fonts.numerals = fonts.label;
+    if (arrangement == LAYOUT_PORTRAIT || arrangement == LAYOUT_WIDE) {
+        const ControlPlace* dial = FindPlace(layout, IDC_DIAL);
+        const FontSize fit = TalkingLabelFont(dial->width, dial->height);
+        if (fit.height < fonts.numerals.height)
+            fonts.numerals = fit;
+    }
     return fonts;
 }

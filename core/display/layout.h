@@ -90,11 +90,13 @@ FontSize ReadoutFont(int readoutWidth, int readoutHeight, bool talking);
 // full-width characters, two cells each) fits with a cell to spare.
 FontSize PortraitLabelFont(int buttonWidth, int buttonHeight);
 
-// The two fonts of a layout, from the sizes it gives the controls (which are their client
-// sizes: none of them has a border): the label font from the minute-up button, from the dial in
-// the talking clock, whose panel is hidden, or from the question button in portrait and wide;
-// the readout font from the readout.
+// The fonts of a layout, from the sizes it gives the controls (which are their client sizes:
+// none of them has a border): the label font from the minute-up button, from the dial in the
+// talking clock, whose panel is hidden, or from the question button in portrait and wide; the
+// readout font from the readout. The dial's numerals are in the label font, except in portrait
+// and wide, where the buttons are sized for a finger rather than the dial: there they are never
+// larger than the talking clock would draw them on a dial of that size.
 struct LayoutFonts {
-    FontSize label, readout;
+    FontSize label, readout, numerals;
 };
 LayoutFonts FontsForLayout(const WindowLayout* layout, LayoutArrangement arrangement);

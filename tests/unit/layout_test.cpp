@@ -297,6 +297,11 @@ TEST_CASE("a page's buttons: a finger's size, apart, inside the page and clear o
         // Only a page too short for its buttons scrolls.
         if (W >= 360 && H >= 315)
             CHECK(page.height == H);
+        // The dial's numerals fit the dial, whatever size the buttons' words are.
+        const ControlPlace& dial = PlaceOf(layout, IDC_DIAL);
+        const FontSize fit = TalkingLabelFont(dial.width, dial.height);
+        CHECK(page.fonts.numerals.height <= fit.height);
+        CHECK(page.fonts.numerals.height <= page.fonts.label.height);
     }
 }
 

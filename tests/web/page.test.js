@@ -199,6 +199,18 @@ test("a press while a clip holds the program waits for the clip's end", TIMEOUT,
 const unserved = () =>
     browser.newContext({ viewport: { width: 1280, height: 800 }, serviceWorkers: "block" });
 
+test("the sound rests between clips and the next press wakes it", TIMEOUT, async () => {
+    const page = await open();
+    const from = await clipCount(page);
+    await press(page, IDC_HOUR_3);
+    await page.clock.runFor(2500);
+    await until(page, () => window.__horloAudioRests.at(-1) === "suspend");
+    await press(page, IDC_HOUR_4);
+    assert.deepEqual(await clipsSince(page, from), ["hour-03.mp3", "hour-04.mp3"]);
+    assert.equal(await page.evaluate(() => window.__horloAudioRests.at(-1)), "resume");
+    await page.context().close();
+});
+
 test("a clip that never comes is skipped and the presses after it go on", TIMEOUT, async () => {
     const context = await unserved();
     await context.route("**/voice/hour-03.mp3", () => {}); // never answered

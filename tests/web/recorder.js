@@ -49,6 +49,15 @@ function wrapAudioCalls() {
         record(this, "start");
         return start.apply(this, args);
     };
+    // The audio context's rests and wakings, in order, apart from the clips.
+    window.__horloAudioRests = [];
+    for (const name of ["suspend", "resume"]) {
+        const call = BaseAudioContext.prototype[name] ?? AudioContext.prototype[name];
+        AudioContext.prototype[name] = function (...args) {
+            window.__horloAudioRests.push(name);
+            return call.apply(this, args);
+        };
+    }
     const stop = Source.prototype.stop;
     Source.prototype.stop = function (...args) {
         record(this, "stop");
