@@ -7,6 +7,8 @@
 // - Start-up: from navigation to the first painted dial, in a fresh browser context each run (so
 //   nothing is cached), against a bare page that draws one circle on a canvas; runs alternate.
 // - Bytes before the first paint: what the page fetched up to then, the voice clips aside.
+// - Opening れんしゅう: from pressing it to its first screen, and from pressing a stage to its first
+//   question, against the clock's own first paint in the same run; with the files it fetched.
 // - Paint: the dial with its second hand on 1000 x 1000 CSS pixels at device pixel ratio 2,
 //   against one copy of a canvas of that size (bench/web/paint.js).
 // - Following the time: the renderer's main-thread task time (Chromium's Performance.getMetrics
@@ -115,6 +117,62 @@ async function paint(browser, server) {
     } finally {
         await context.close();
     }
+}
+
+// The learning path opened on a started page, fresh each run (nothing cached): from pressing
+// れんしゅう to its first screen shown (its code, lesson.wasm and the record fetched and read),
+// and from pressing a stage to its first question drawn; with the bytes fetched for it.
+async function lessonOnce(browser, url) {
+    const context = await browser.newContext({ viewport: VIEWPORT, serviceWorkers: "block" });
+    const page = await context.newPage();
+    try {
+        await page.goto(url);
+        const painted = await paintedAt(page);
+        const shown = (selector) =>
+            page.evaluate(
+                (selector) =>
+                    new Promise((resolve) => {
+                        const start = performance.now();
+                        const look = () => {
+                            if (document.querySelector(selector)) {
+                                requestAnimationFrame(() => resolve(performance.now() - start));
+                            } else {
+                                requestAnimationFrame(look);
+                            }
+                        };
+                        look();
+                    }),
+                selector,
+            );
+        const before = await page.evaluate(() => performance.getEntriesByType("resource").length);
+        const [opened] = await Promise.all([shown(".lesson-picture"), page.click("#lesson-open")]);
+        await page.click('.lesson-picture[data-picture="0"]');
+        const [asked] = await Promise.all([
+            shown(".lesson-dial"),
+            page.click('.lesson-stage[data-stage="1"]'),
+        ]);
+        const fetched = await page.evaluate(
+            (before) =>
+                performance
+                    .getEntriesByType("resource")
+                    .slice(before)
+                    .map((entry) => ({
+                        path: new URL(entry.name).pathname,
+                        body: entry.encodedBodySize,
+                    })),
+            before,
+        );
+        return { painted, opened, asked, fetched };
+    } finally {
+        await context.close();
+    }
+}
+
+async function lesson(browser, server) {
+    await lessonOnce(browser, `${server.url}/`); // the first warms up
+    const runs = [];
+    for (let run = 0; run < RUNS; run++) runs.push(await lessonOnce(browser, `${server.url}/`));
+    return runs;
 }
 
 async function follow(browser, server) {
@@ -324,6 +382,35 @@ async function measureInBrowser() {
         `  horlo.wasm: ${(await stat(path.join(ROOT, "build/web/horlo.wasm"))).size} bytes ` +
             `(${gzipSync(wasm, { level: 9 }).length} gzipped)`,
     );
+
+    const lessons = await lesson(browser, server);
+    if (lessons.every((run) => run.painted !== null)) {
+        console.log("Opening れんしゅう on a started page, nothing cached:");
+        row(
+            "れんしゅう pressed to its first screen",
+            lessons.map((run) => run.opened),
+        );
+        row(
+            "a stage pressed to its first question",
+            lessons.map((run) => run.asked),
+        );
+        row(
+            "the clock's first painted dial (floor)",
+            lessons.map((run) => run.painted),
+        );
+        const ratios = lessons.map((run) => run.opened / run.painted);
+        console.log(`  ${"ratio of the first two".padEnd(44)} median ${median(ratios).toFixed(2)}`);
+        const files = lessons[lessons.length - 1].fetched;
+        const clips = files.filter((entry) => entry.path.startsWith("/voice/"));
+        const code = files.filter((entry) => !entry.path.startsWith("/voice/"));
+        for (const entry of code) {
+            console.log(`  ${entry.path.padEnd(30)} ${String(entry.body).padStart(8)} bytes`);
+        }
+        console.log(
+            `  ${`${clips.length} clips`.padEnd(30)} ` +
+                `${String(clips.reduce((sum, entry) => sum + entry.body, 0)).padStart(8)} bytes`,
+        );
+    }
 
     const painted = await paint(browser, server);
     console.log(`Paint, ${painted.width} x ${painted.height} device pixels (medians):`);

@@ -4,6 +4,7 @@
 // view, a stored record that cannot be read, and the whole way through by keyboard alone.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
+import { readFile } from "node:fs/promises";
 import { launchBrowser } from "./browser.js";
 import { startServer } from "./server.js";
 import {
@@ -342,3 +343,59 @@ test("keyboard alone: from the first screen to a passed stage", TIMEOUT, async (
     assert.match(await page.locator(".lesson-celebration").textContent(), /クリア/);
     await page.context().close();
 });
+
+async function grownUps(page) {
+    await page.getByRole("menuitem", { name: "ヘルプ" }).click();
+    await page.getByRole("menuitem", { name: "おうちのひとへ" }).click();
+    await page.locator(".lesson-grownups").waitFor();
+}
+
+test(
+    "the record saved to a file loads on another device, checked before it replaces anything",
+    TIMEOUT,
+    async () => {
+        const first = await open();
+        await begin(first, 3);
+        await answerRightly(first);
+        await first.click(".lesson-back");
+        await grownUps(first);
+        const [download] = await Promise.all([
+            first.waitForEvent("download"),
+            first.click(".lesson-save"),
+        ]);
+        const saved = await readFile(await download.path(), "utf8");
+        assert.equal(saved, await first.evaluate((key) => localStorage.getItem(key), RECORD_KEY));
+        await first.context().close();
+
+        const other = await open();
+        await grownUps(other);
+        const file = other.locator(".lesson-file");
+        const result = other.locator(".lesson-file-result");
+        // A damaged file and one too large are refused, and nothing is replaced.
+        for (const bad of [saved.replace("stage 1", "stage 9"), saved + " ".repeat(5000)]) {
+            await file.setInputFiles({
+                name: "horlo-lesson.txt",
+                mimeType: "text/plain",
+                buffer: Buffer.from(bad),
+            });
+            await until(other, () => document.querySelector(".lesson-file-result")?.textContent);
+            assert.match(await result.textContent(), /よめませんでした/);
+            assert.match(await other.locator(".lesson-grownups").textContent(), /まだ だれも/);
+            assert.equal(
+                await other.evaluate((key) => localStorage.getItem(key), RECORD_KEY),
+                null,
+            );
+            await result.evaluate((node) => (node.textContent = ""));
+        }
+        await file.setInputFiles({
+            name: "horlo-lesson.txt",
+            mimeType: "text/plain",
+            buffer: Buffer.from(saved),
+        });
+        await until(other, () => document.querySelector(".lesson-child"));
+        assert.match(await other.locator(".lesson-child h3").textContent(), /みどりの しかく/);
+        assert.match(await other.locator(".lesson-table").textContent(), /ちょうど★1/);
+        assert.equal(await other.evaluate((key) => localStorage.getItem(key), RECORD_KEY), saved);
+        await other.context().close();
+    },
+);
