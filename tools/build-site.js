@@ -3,8 +3,9 @@
 //   node tools/build-site.js --wasm build/web/horlo.wasm [--wasm build/web/lesson.wasm ...]
 //        [--font build/web/fonts/horlo-maru.woff2] --out build/web/site
 //
-// - main.js: web/main.js and every module it imports, bundled and minified by esbuild; what it
-//   imports only when asked (the learning path, web/lesson/) in chunks of their own beside it;
+// - main.js: web/main.js and every module it imports, bundled and minified by esbuild;
+// - lesson/lesson.js: the learning path's screens (web/lesson/), bundled apart: main.js imports
+//   it only when れんしゅう is opened;
 // - index.html: web/index.html with the stylesheet inline (minified) and no module preloads;
 // - the modules (horlo.wasm, lesson.wasm), manifest.webmanifest, icons/ as they are;
 // - fonts/NAME.woff2: the page's font, cut by tools/make-font.js;
@@ -23,6 +24,8 @@ import * as esbuild from "esbuild";
 
 export const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
 const WEB = path.join(ROOT, "web");
+// The learning path's module, under web/ and in the site alike.
+const LESSON = "lesson/lesson.js";
 
 // 22.05 kHz (MPEG-2 layer III, which every browser's decoder takes) mono, variable bit rate at
 // quality 5 (about 40 kbit/s): the sources are 11.025 kHz voices, so nothing they hold is lost.
@@ -98,21 +101,25 @@ async function clips(cache, out) {
 }
 
 async function page(out) {
-    // The learning path is imported only when opened: esbuild splits it into a chunk of its own
-    // (and the modules both share into another, which main.js imports at once).
-    const bundle = await esbuild.build({
-        entryPoints: [path.join(WEB, "main.js")],
-        bundle: true,
-        splitting: true,
-        format: "esm",
-        minify: true,
-        target: ["es2020"],
-        legalComments: "none",
-        outdir: out,
-        chunkNames: "[name]-[hash]",
-        write: false,
-    });
-    for (const file of bundle.outputFiles) await writeFile(file.path, file.contents);
+    // The learning path is imported only when opened: a bundle of its own, at the address
+    // main.js imports it from, sharing no module with the clock's (it is handed the page's
+    // loader and sound when opened).
+    const bundle = (entry, options = {}) =>
+        esbuild.build({
+            entryPoints: [path.join(WEB, entry)],
+            bundle: true,
+            format: "esm",
+            minify: true,
+            target: ["es2020"],
+            legalComments: "none",
+            write: false,
+            ...options,
+        });
+    const main = await bundle("main.js", { external: [`./${LESSON}`] });
+    await writeFile(path.join(out, "main.js"), main.outputFiles[0].contents);
+    const lesson = await bundle(LESSON);
+    await mkdir(path.join(out, path.dirname(LESSON)), { recursive: true });
+    await writeFile(path.join(out, LESSON), lesson.outputFiles[0].contents);
 
     const css = await esbuild.transform(await readFile(path.join(WEB, "style.css"), "utf8"), {
         loader: "css",

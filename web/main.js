@@ -7,6 +7,7 @@ import { act, busy, configure, deliver, dropTicks } from "./effects.js";
 import { IDC_DIAL } from "./ids.js";
 import * as input from "./input.js";
 import * as layout from "./layout.js";
+import { loadCore } from "./loader.js";
 import * as menu from "./menu.js";
 import * as sound from "./sound.js";
 import * as storage from "./storage.js";
@@ -117,7 +118,7 @@ function attachLesson(client) {
         const lesson = await import("./lesson/lesson.js");
         client.inert = true;
         document.getElementById("menubar").inert = true;
-        await open(lesson)(() => {
+        await open(lesson)({ loadCore, sound }, () => {
             client.inert = false;
             document.getElementById("menubar").inert = false;
             opener.focus();

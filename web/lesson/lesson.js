@@ -2,9 +2,15 @@
 // lesson.wasm holds every rule (the stages, the questions, the mistakes, the record); this file
 // shows what it asks for, plays what it says, stores what it hands over, and reports the child's
 // presses, drags and keys. Its exports and effects are described in web/lesson_module.cpp.
-import { loadCore } from "../loader.js";
-import * as sound from "../sound.js";
-import * as dial from "./lesson-dial.js";
+// The page's loader and sound come from the clock's bundle (given to open), so that this chunk
+// shares no module with it and the clock's start fetches nothing more.
+import { attach, detach, freeze, highlight, setHands } from "./lesson-dial.js";
+
+// (Named imports: a namespace would make esbuild share a helper with the clock's bundle.)
+const dial = { attach, detach, freeze, highlight, setHands };
+
+let loadCore = null;
+let sound = null;
 
 // The stored record, and where an unreadable one is kept aside.
 export const RECORD_KEY = "horlo-lesson";
@@ -150,7 +156,6 @@ const effects = {
 async function load() {
     module = await loadCore("lesson.wasm", { lesson: effects });
     x = module.exports;
-    sound.loadLessonClips();
     const stored = readStored(RECORD_KEY);
     const length = stored === null ? 0 : writeRecordText(stored);
     const now = new Date();
@@ -453,15 +458,20 @@ async function ensureOpen() {
 }
 
 // Opens the learning path at its first screen; whenClosed runs when the child goes back.
-export async function open(whenClosed = () => {}) {
+// page: { loadCore, sound }, the page's module loader and its sound.
+export async function open(page, whenClosed = () => {}) {
+    ({ loadCore, sound } = page);
     onClose = whenClosed;
     await ensureOpen();
     showChildren();
     document.documentElement.dataset.lesson = "open";
+    // The clips once the first screen is up: they do not hold it back.
+    requestAnimationFrame(() => sound.loadLessonClips());
 }
 
 // The grown-ups' view: every child's stars, questions, last day and top mistake.
-export async function openGrownUps(whenClosed = () => {}) {
+export async function openGrownUps(page, whenClosed = () => {}) {
+    ({ loadCore, sound } = page);
     onClose = whenClosed;
     await ensureOpen();
     showGrownUps();
@@ -542,7 +552,19 @@ function showGrownUps() {
             ),
         );
     });
-    parts.push(fileTools());
+    const teaches = el("ol", { className: "lesson-teaches" });
+    for (let n = 1; n <= STAGES; n++) {
+        teaches.append(el("li", { textContent: text(x.lesson_stage_teaches(n)) }));
+    }
+    parts.push(
+        el(
+            "details",
+            {},
+            el("summary", { textContent: "それぞれの ステージで まなぶこと" }),
+            teaches,
+        ),
+        fileTools(),
+    );
     screen("おうちのひとへ", el("div", { className: "lesson-grownups" }, ...parts));
 }
 
