@@ -372,6 +372,8 @@ function showVerdict({ kind, mistake, highlight, hour, minute, stars: count }) {
     verdict.className = `lesson-verdict ${["right", "again", "shown"][kind]}`;
     verdict.dataset.mistake = String(mistake);
     verdict.replaceChildren();
+    // Seen without scrolling, however short the screen.
+    requestAnimationFrame(() => verdict.scrollIntoView?.({ block: "nearest" }));
     if (kind === VERDICT_RIGHT) {
         verdict.append(
             el("span", { className: "lesson-mark", textContent: "◯", ariaHidden: "true" }),
