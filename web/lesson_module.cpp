@@ -153,6 +153,11 @@ void lesson_drag_hour(int dx, int dy, int dialSide) {
         LessonMoveHourHand(session, hour);
 }
 
+// あわせる: the hand (a LessonHand) a press at (dx, dy) from the dial's centre takes hold of.
+int lesson_hand_at(int dx, int dy, int dialSide) {
+    return HandAtPointer(dx, dy, dialSide);
+}
+
 // あわせる: an arrow (a LessonArrow) pressed.
 void lesson_step(int arrow) {
     if (arrow >= ARROW_MINUTE_UP && arrow <= ARROW_HOUR_DOWN)

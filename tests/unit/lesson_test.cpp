@@ -318,3 +318,21 @@ TEST_CASE("the hour hand follows the pointer to the nearest numeral") {
         CHECK(HourTowardPointer(c.dx, c.dy, side) == c.hour);
     }
 }
+
+TEST_CASE("a press near the centre takes the hour hand, further out the minute hand") {
+    const int side = 200; // radius 100: the hour hand within 55 pixels
+    struct Case {
+        int dx, dy;
+        LessonHand hand;
+    };
+    const Case cases[] = {
+        {0, 0, HAND_HOUR},     {0, -54, HAND_HOUR},      {38, 38, HAND_HOUR},
+        {0, 55, HAND_MINUTE},  {-40, 40, HAND_MINUTE},   {0, -90, HAND_MINUTE},
+        {300, 0, HAND_MINUTE}, {-30000, 0, HAND_MINUTE},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.dx);
+        CAPTURE(c.dy);
+        CHECK(HandAtPointer(c.dx, c.dy, side) == c.hand);
+    }
+}

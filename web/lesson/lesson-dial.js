@@ -114,7 +114,8 @@ function paint() {
     g.fill();
 }
 
-// A press on the dial: the short hand is near the centre, the long one further out.
+// A press on the dial takes hold of the hand the module names (LessonHand).
+const HAND_HOUR = 1;
 let dragging = null;
 function pointerOffset(event) {
     const box = canvas.getBoundingClientRect();
@@ -128,7 +129,7 @@ function pointerOffset(event) {
 function onDown(event) {
     if (!handlers?.settable || frozen) return;
     const { dx, dy, side } = pointerOffset(event);
-    dragging = Math.hypot(dx, dy) < side * 0.28 ? "hour" : "minute";
+    dragging = handlers.handAt(dx, dy, side) === HAND_HOUR ? "hour" : "minute";
     canvas.setPointerCapture?.(event.pointerId);
     event.preventDefault();
 }

@@ -357,6 +357,7 @@ function showQuestion() {
         settable: mode !== READ,
         dragMinute: (dx, dy, size) => x.lesson_drag_minute(dx, dy, size),
         dragHour: (dx, dy, size) => x.lesson_drag_hour(dx, dy, size),
+        handAt: (dx, dy, size) => x.lesson_hand_at(dx, dy, size),
     });
     const shown = mode === READ ? { hour, minute } : question.hands;
     dial.setHands(shown.hour, shown.minute);
