@@ -18,10 +18,13 @@ import {
 } from "../../web/ids.js";
 import {
     button,
+    checked,
     clipCount,
     clipsSince,
+    menuItem,
     nameOf,
     openPage,
+    panelShown,
     press,
     readClock,
     readout,
@@ -44,16 +47,6 @@ after(async () => {
     await browser?.close();
     await server?.close();
 });
-
-const panelShown = (page) => button(page, IDC_QUESTION).isVisible();
-const checked = (page, id) =>
-    page.locator(`#menubar [data-command="${nameOf(id)}"]`).getAttribute("aria-checked");
-
-async function menuItem(page, head, id) {
-    await page.locator("#menubar [aria-haspopup]", { hasText: head }).click();
-    await page.locator(`#menubar [data-command="${nameOf(id)}"]`).click();
-    await settled(page);
-}
 
 test("a setting chosen is kept when the page is killed without a word", TIMEOUT, async () => {
     const context = await browser.newContext();

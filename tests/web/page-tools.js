@@ -1,7 +1,7 @@
 // Tools for the page's scenario tests: the page opened with a clock of the test's own, the
 // clips it plays, and the dial read off the screen as a child reads it, from the colours alone.
 import { screenPixels } from "./browser.js";
-import { ID_BY_NAME } from "../../web/ids.js";
+import { ID_BY_NAME, IDC_QUESTION } from "../../web/ids.js";
 import { clipsStarted, recordClips } from "./recorder.js";
 
 // 13:45:40 on 6 December 2026, local time.
@@ -175,4 +175,18 @@ export function onDial(box, minute, fraction = 0.6) {
         x: box.x + box.width / 2 + r * Math.sin(a),
         y: box.y + box.height / 2 - r * Math.cos(a),
     };
+}
+
+// Whether the panel of buttons shows.
+export const panelShown = (page) => button(page, IDC_QUESTION).isVisible();
+
+// A menu item's check mark, "true" or "false".
+export const checked = (page, id) =>
+    page.locator(`#menubar [data-command="${nameOf(id)}"]`).getAttribute("aria-checked");
+
+// Opens the menu whose head reads head and chooses the item of command id.
+export async function menuItem(page, head, id) {
+    await page.locator("#menubar [aria-haspopup]", { hasText: head }).click();
+    await page.locator(`#menubar [data-command="${nameOf(id)}"]`).click();
+    await settled(page);
 }

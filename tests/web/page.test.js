@@ -39,15 +39,17 @@ import {
     IDM_TALKING_MODE,
 } from "../../web/ids.js";
 import {
-    NOW,
     button,
+    checked,
     clipCount,
     clipsSince,
     dialBox,
     finger,
-    nameOf,
+    menuItem,
+    NOW,
     onDial,
     openPage,
+    panelShown,
     press,
     readClock,
     readout,
@@ -71,15 +73,6 @@ after(async () => {
 });
 
 const open = (options) => openPage(browser, server.url, options);
-const panelShown = (page) => button(page, IDC_QUESTION).isVisible();
-const checked = (page, id) =>
-    page.locator(`#menubar [data-command="${nameOf(id)}"]`).getAttribute("aria-checked");
-
-async function menuItem(page, head, id) {
-    await page.locator("#menubar [aria-haspopup]", { hasText: head }).click();
-    await page.locator(`#menubar [data-command="${nameOf(id)}"]`).click();
-    await settled(page);
-}
 
 test("setting the clock with the buttons shows it on the dial and says it", TIMEOUT, async () => {
     const page = await open();
