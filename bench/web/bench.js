@@ -7,8 +7,9 @@
 // - Start-up: from navigation to the first painted dial, in a fresh browser context each run (so
 //   nothing is cached), against a bare page that draws one circle on a canvas; runs alternate.
 // - Bytes before the first paint: what the page fetched up to then, the voice clips aside.
-// - Opening れんしゅう: from pressing it to its first screen, and from pressing a stage to its first
-//   question, against the clock's own first paint in the same run; with the files it fetched.
+// - Opening れんしゅう (after a first touch): from pressing it to its first screen, and from
+//   pressing a stage to its first question, against the clock's own first paint in the same
+//   run; with the files it fetched.
 // - Paint: the dial with its second hand on 1000 x 1000 CSS pixels at device pixel ratio 2,
 //   against one copy of a canvas of that size (bench/web/paint.js).
 // - Following the time: the renderer's main-thread task time (Chromium's Performance.getMetrics
@@ -119,9 +120,10 @@ async function paint(browser, server) {
     }
 }
 
-// The learning path opened on a started page, fresh each run (nothing cached): from pressing
-// れんしゅう to its first screen shown (its code, lesson.wasm and the record fetched and read),
-// and from pressing a stage to its first question drawn; with the bytes fetched for it.
+// The learning path opened on a started page once touched, fresh each run (nothing of it
+// cached): from pressing れんしゅう to its first screen shown (its code, lesson.wasm and the
+// record fetched and read), and from pressing a stage to its first question drawn; with the
+// bytes fetched for it.
 async function lessonOnce(browser, url) {
     const context = await browser.newContext({ viewport: VIEWPORT, serviceWorkers: "block" });
     const page = await context.newPage();
@@ -144,6 +146,10 @@ async function lessonOnce(browser, url) {
                     }),
                 selector,
             );
+        // A touch first, as a child's would be: the page's sound and its own clips start there,
+        // and are not the learning path's to pay for.
+        await page.click('[data-id="IDC_READOUT"]');
+        await page.waitForTimeout(1500);
         const before = await page.evaluate(() => performance.getEntriesByType("resource").length);
         const [opened] = await Promise.all([shown(".lesson-picture"), page.click("#lesson-open")]);
         await page.click('.lesson-picture[data-picture="0"]');
@@ -385,7 +391,7 @@ async function measureInBrowser() {
 
     const lessons = await lesson(browser, server);
     if (lessons.every((run) => run.painted !== null)) {
-        console.log("Opening れんしゅう on a started page, nothing cached:");
+        console.log("Opening れんしゅう on a started page after a touch, nothing of it cached:");
         row(
             "れんしゅう pressed to its first screen",
             lessons.map((run) => run.opened),
