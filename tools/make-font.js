@@ -1,8 +1,8 @@
 // Makes the page's font: Zen Maru Gothic (SIL Open Font License 1.1, from the registry's
 // @fontsource package), medium weight, cut down to the characters the page can show, as one
 // WOFF2 file. Those characters are collected from the page's own sources (its document, its
-// style sheet, its scripts and the core's texts) and every printable ASCII character; the same sources always
-// give the same bytes.
+// style sheet, its scripts, the learning path's and the core's texts) and every printable ASCII
+// character; the same sources always give the same bytes.
 //   node tools/make-font.js OUT.woff2
 import { readFileSync, readdirSync, mkdirSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
@@ -24,9 +24,12 @@ export function pageCharacters() {
         path.join(ROOT, "web/index.html"),
         path.join(ROOT, "web/style.css"),
         path.join(ROOT, "core/shell/texts.h"),
-        ...readdirSync(path.join(ROOT, "web"))
-            .filter((name) => name.endsWith(".js"))
-            .map((name) => path.join(ROOT, "web", name)),
+        path.join(ROOT, "core/lesson/lesson_texts.h"),
+        ...["web", "web/lesson"].flatMap((folder) =>
+            readdirSync(path.join(ROOT, folder))
+                .filter((name) => name.endsWith(".js"))
+                .map((name) => path.join(ROOT, folder, name)),
+        ),
     ];
     const characters = new Set();
     for (let c = 0x20; c < 0x7f; c++) characters.add(String.fromCodePoint(c));
