@@ -148,7 +148,7 @@ void lesson_drag_minute(int dx, int dy, int dialSide) {
 }
 
 void lesson_drag_hour(int dx, int dy, int dialSide) {
-    const int hour = HourTowardPointer(dx, dy, dialSide);
+    const int hour = HourTowardPointer(dx, dy, dialSide, session.hands.minute);
     if (hour >= 0)
         LessonMoveHourHand(session, hour);
 }

@@ -298,9 +298,10 @@ void LessonOpenStage(LessonSession& s, int child, int stage);
 // A grown-up starts a child again from the beginning (the page asks twice first).
 void LessonStartAgain(LessonSession& s, int child);
 
-// The hour (0 to 11) whose numeral lies nearest the direction of (dx, dy) from the dial's centre,
-// as for MinuteTowardPointer; -1 near the centre.
-int HourTowardPointer(int dx, int dy, int dialSide);
+// The hour (0 to 11) whose hand, with the minute hand on minute, lies nearest the direction of
+// (dx, dy) from the dial's centre, as for MinuteTowardPointer; -1 near the centre. The short hand
+// goes where the finger takes it: to set 3:50 it is put just before the 4, not on the 3.
+int HourTowardPointer(int dx, int dy, int dialSide, int minute);
 // The hand a press at (dx, dy) from the dial's centre takes hold of: the short hour hand near the
 // centre (within LESSON_HOUR_GRAB_PERCENT of the radius), the long minute hand further out.
 enum LessonHand { HAND_MINUTE, HAND_HOUR };

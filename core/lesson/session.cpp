@@ -223,10 +223,13 @@ bool PassesStage(const StageProgress& progress) {
     return progress.recentCount >= LESSON_PASS_WINDOW && right >= LESSON_PASS_RIGHT;
 }
 
-int HourTowardPointer(int dx, int dy, int dialSide) {
-    const int minute = MinuteTowardPointer(dx, dy, dialSide);
-    // The nearest numeral: two minutes either side of it belong to it.
-    return minute < 0 ? -1 : (minute + 2) / 5 % 12;
+int HourTowardPointer(int dx, int dy, int dialSide, int minute) {
+    const int pointer = MinuteTowardPointer(dx, dy, dialSide);
+    if (pointer < 0)
+        return -1;
+    // The hour hand stands minute / 12 of a minute's mark past its numeral (at 3:50 nearly on the
+    // 4): in twelfths of a minute's mark, the hour whose hand is nearest the pointer.
+    return (pointer * 12 - minute + 30 + 12 * 60) / 60 % 12;
 }
 
 LessonHand HandAtPointer(int dx, int dy, int dialSide) {

@@ -47,7 +47,7 @@ std::string Run(LessonSession& s, const SequenceStep& step) {
         if (minute >= 0)
             LessonMoveMinuteHand(s, minute);
     } else if (action == "drag-hour") {
-        const int hour = HourTowardPointer(arg(1), arg(2), arg(3));
+        const int hour = HourTowardPointer(arg(1), arg(2), arg(3), s.hands.minute);
         if (hour >= 0)
             LessonMoveHourHand(s, hour);
     } else if (action == "arrow") {

@@ -303,19 +303,38 @@ TEST_CASE("a time written and said") {
     CHECK(std::string(MinuteCounter(30)) == u8"ぷん");
 }
 
-TEST_CASE("the hour hand follows the pointer to the nearest numeral") {
+TEST_CASE("the hour hand follows the pointer to where it stands at the minutes shown") {
     const int side = 240;
     struct Case {
-        int dx, dy, hour;
+        int dx, dy, minute, hour;
     };
     const Case cases[] = {
-        {0, -100, 0}, {100, 0, 3},   {0, 100, 6}, {-100, 0, 9},
-        {50, -87, 1}, {-8, -100, 0}, {2, 3, -1},
+        // On the hour: the nearest numeral.
+        {0, -100, 0, 0},
+        {100, 0, 0, 3},
+        {0, 100, 0, 6},
+        {-100, 0, 0, 9},
+        {50, -87, 0, 1},
+        {-8, -100, 0, 0},
+        {2, 3, 0, -1},
+        // Half past: the hand halfway from 3 to 4 (105 degrees) is 3:30, on either side of it.
+        {97, 26, 30, 3},
+        {97, 17, 30, 3},
+        // 3:50: the hand just before the 4 (115 degrees); the 4 itself is still nearer 3:50's
+        // hand than 4:50's; the 3 is 2:50's.
+        {91, 42, 50, 3},
+        {87, 50, 50, 3},
+        {100, 0, 50, 2},
+        // Round twelve: 11:55 just before the 12, 12:05 just after it.
+        {-4, -100, 55, 11},
+        {2, -100, 5, 0},
+        {-100, 0, 59, 8},
     };
     for (const Case& c : cases) {
         CAPTURE(c.dx);
         CAPTURE(c.dy);
-        CHECK(HourTowardPointer(c.dx, c.dy, side) == c.hour);
+        CAPTURE(c.minute);
+        CHECK(HourTowardPointer(c.dx, c.dy, side, c.minute) == c.hour);
     }
 }
 

@@ -8,16 +8,23 @@ import { clipsStarted, recordClips } from "./recorder.js";
 export const NOW = new Date(2026, 11, 6, 13, 45, 40);
 
 // A fresh context and page at viewport with the page loaded, its clock held at `time` (page.clock:
-// timers run only when the test lets the time run). storage: local storage to find on arrival.
+// timers run only when the test lets the time run). storage: local storage to find on arrival;
+// hasTouch and isMobile as for a phone or a tablet.
 export async function openPage(
     browser,
     url,
-    { viewport = { width: 1280, height: 800 }, time = NOW, storage = null, hasTouch = false } = {},
+    {
+        viewport = { width: 1280, height: 800 },
+        time = NOW,
+        storage = null,
+        hasTouch = false,
+        isMobile = false,
+    } = {},
 ) {
     // A browser, or a context of one already made (its own options then hold).
     const context =
         typeof browser.newContext === "function"
-            ? await browser.newContext({ viewport, hasTouch })
+            ? await browser.newContext({ viewport, hasTouch, isMobile })
             : browser;
     const page = await context.newPage();
     const errors = [];
