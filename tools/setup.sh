@@ -11,6 +11,9 @@ packages=(
   # The sound test plays the program into a PulseAudio sink of its own and records it there.
   pulseaudio pulseaudio-utils
   fonts-ipafont-gothic locales
+  # The learning path's celebration and locked stages are emoji, which every phone, tablet and
+  # desktop shows; so do the page's pictures taken here.
+  fonts-noto-color-emoji
   # The web build and its tests: the core as WebAssembly, the clips as MP3, a headless browser,
   # Node.
   emscripten lame chromium nodejs

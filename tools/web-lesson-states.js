@@ -2,7 +2,7 @@
 // tools/web-screenshots.js (the README's) and tools/web-looks.js (every state at every size): a
 // stage passed and its celebration, the children's screen with that child known, the stages with
 // the first passed and the next open, a よむ question answered wrong (the hint shown and the dial
-// lit), an あわせる question, and the grown-ups' view. The dial is read off the screen, as the
+// lit), an あわせる question and its right answer, and the grown-ups' view. The dial is read off the screen, as the
 // page tests read it.
 import { readClock } from "../tests/web/page-tools.js";
 
@@ -27,8 +27,8 @@ const answerShowing = (page, time, right = true) =>
     });
 
 // Answers the question shown rightly: the answer that reads the dial, or the hands turned with the
-// arrows to the time asked; then つぎへ.
-async function answerRightly(page) {
+// arrows to the time asked; then つぎへ unless stay.
+async function answerRightly(page, stay = false) {
     if ((await mode(page)) === "read") {
         await answerShowing(page, (await readClock(page, DIAL)).time).click();
     } else {
@@ -47,7 +47,7 @@ async function answerRightly(page) {
         }
         await page.locator(".lesson-done").click();
     }
-    await page.locator(".lesson-next").click();
+    if (!stay) await page.locator(".lesson-next").click();
 }
 
 async function grownUps(page) {
@@ -63,6 +63,7 @@ export const LESSON_STATES = [
     "lesson-stages",
     "lesson-hint",
     "lesson-set",
+    "lesson-right",
     "lesson-grownups",
 ];
 
@@ -101,6 +102,9 @@ export async function reachLesson(page, state) {
             await answerShowing(page, (await readClock(page, DIAL)).time).click();
             await page.locator(".lesson-next").click();
             while ((await mode(page)) !== "set") await answerRightly(page);
+            break;
+        case "lesson-right":
+            await answerRightly(page, true);
             break;
         case "lesson-grownups":
             await page.click(".lesson-back");

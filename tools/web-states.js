@@ -14,8 +14,9 @@ async function tap(page, name) {
     await settle(page);
 }
 
-// Opens the page in a new context of browser at width x height; touch for a phone or tablet.
-export async function openAt(browser, url, { width, height, touch = true, dark = false }) {
+// Opens the page in a new context of browser at width x height; touch for a phone or tablet; time
+// (a Date) held still, so that what is drawn at random is drawn the same each time.
+export async function openAt(browser, url, { width, height, touch = true, dark = false, time }) {
     const context = await browser.newContext({
         viewport: { width, height },
         isMobile: touch,
@@ -23,6 +24,7 @@ export async function openAt(browser, url, { width, height, touch = true, dark =
         colorScheme: dark ? "dark" : "light",
     });
     const page = await context.newPage();
+    if (time) await page.clock.setFixedTime(time);
     await page.goto(`${url}/`, { waitUntil: "networkidle" });
     await page.waitForFunction(() => "started" in document.documentElement.dataset);
     await page.evaluate(() => document.fonts.ready);
