@@ -71,8 +71,8 @@ inline constexpr char READING_FUN[] = u8"ふん";
 inline constexpr char READING_PUN[] = u8"ぷん";
 inline constexpr char READING_HALF_BESIDE[] = u8"（はん）";
 
-// The words of the screens, which LessonText answers by LessonTextId. A right and a wrong answer are
-// written as the clock's marks write them (core/shell/texts.h), since the same cues say them.
+// The words of the screens, which LessonText answers by LessonTextId. A right and a wrong answer
+// are written as the clock's marks write them (core/shell/texts.h), since the same cues say them.
 inline constexpr char WORDS_LESSON[] = u8"れんしゅう";
 inline constexpr char WORDS_BACK_TO_CLOCK[] = u8"とけいに もどる";
 inline constexpr char WORDS_WHO[] = u8"だれが れんしゅうする？";
