@@ -151,7 +151,8 @@ export function parseCppConstants(source, known = new Map()) {
             for (const member of members.split(",").map((part) => part.trim())) {
                 if (!member) continue;
                 const [name, given] = member.split("=").map((part) => part.trim());
-                if (!/^[A-Z][A-Z0-9_]*$/.test(name)) throw new Error(`not an enum member: ${member}`);
+                if (!/^[A-Z][A-Z0-9_]*$/.test(name))
+                    throw new Error(`not an enum member: ${member}`);
                 const value = given === undefined ? next : evaluate(given, known);
                 known.set(name, value);
                 next = value + 1;
