@@ -369,9 +369,7 @@ RecordReadResult LessonFollowRecord(LessonSession& s, const char* text, size_t l
     }
     s.record = followed;
     s.child = child;
-    if (child < 0)
-        LessonLeaveStage(s);
-    else if (s.stage > 0 && !s.record.children[child].stages[s.stage - 1].open)
+    if (child < 0 || (s.stage > 0 && !s.record.children[child].stages[s.stage - 1].open))
         LessonLeaveStage(s);
     return result;
 }
