@@ -1,10 +1,11 @@
 // The learning path open in two tabs of one browser: each follows the record the other stores,
-// on whatever screen it shows, and a record that cannot be read does not wipe the progress.
+// on whatever screen it shows, and a record that cannot be read does not wipe the progress and is
+// kept aside.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { launchBrowser } from "./browser.js";
 import { startServer } from "./server.js";
-import { LESSON_RECORD_KEY } from "../../web/lesson/lesson-ids.js";
+import { LESSON_ASIDE_KEY, LESSON_RECORD_KEY } from "../../web/lesson/lesson-ids.js";
 import { openPage, readClock, until } from "./page-tools.js";
 
 const TIMEOUT = { timeout: 120000 };
@@ -91,6 +92,11 @@ test("two tabs follow each other's record", TIMEOUT, async () => {
     await first.click("#lesson-open");
     await first.click('.lesson-picture[data-picture="2"]');
     assert.equal(await starsOf(first, 1), "★3");
+    // ...and is kept aside before this tab's next answer writes over it.
+    assert.equal(
+        await first.evaluate((key) => localStorage.getItem(key), LESSON_ASIDE_KEY),
+        "not a record {{{",
+    );
 
     // The grown-ups' view follows too.
     await second.click(".lesson-back");

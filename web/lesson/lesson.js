@@ -209,11 +209,20 @@ async function load() {
 }
 
 // Another tab stored the record: the core takes it if it reads (an unreadable one changes nothing
-// here), and the screen shown is drawn again from it. A question or a celebration goes on as long
+// here but is kept aside), and the screen shown is drawn again from it. A question or a celebration goes on as long
 // as the core kept its child and stage.
 function follow(stored) {
     const length = stored === null ? 0 : writeRecordText(stored);
-    if (x.lesson_follow_record(length) !== RECORD_READ) return;
+    const result = x.lesson_follow_record(length);
+    if (result !== RECORD_READ) {
+        // This tab's next answer would write over it: kept aside first, and the grown-up told.
+        if (result !== RECORD_EMPTY) {
+            store(LESSON_ASIDE_KEY, stored);
+            notice = words(TEXT_UNREADABLE);
+            if (showing === "grown-ups" && root && !root.hidden) showGrownUps();
+        }
+        return;
+    }
     const [child, visiting] = ints(x.lesson_place(), PLACE_NUMBERS);
     chosen = child;
     stage = visiting;
