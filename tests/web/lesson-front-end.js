@@ -1,6 +1,8 @@
 // A learning-path front end for lesson.wasm that carries nothing out: it writes down each effect
 // the module asks for, in the words of the native tests' recording front end
 // (tests/unit/lesson_recording.cpp) and of the shared table tests/shared/lesson_sequences.txt.
+import { ASK_NUMBERS, LESSON_CHOICES, LESSON_READ } from "../../web/lesson/lesson-ids.js";
+
 const MISTAKES = [
     "right",
     "swapped",
@@ -13,7 +15,6 @@ const MISTAKES = [
 ];
 const HIGHLIGHTS = ["none", "both-hands", "hour-hand", "minute-hand", "numerals", "direction"];
 const VERDICTS = ["right", "again", "shown"];
-const ASK_NUMBERS = 17;
 
 // "3:55", hour 0 written 12.
 export const timeWords = (hour, minute) =>
@@ -27,10 +28,10 @@ export function lessonFrontEnd(core) {
     const lesson = {
         ask(address) {
             const [, mode, hour, minute, back, , ...rest] = ints(address, ASK_NUMBERS);
-            let line = `ask ${mode === 0 ? "read" : "set"} ${timeWords(hour, minute)}`;
+            let line = `ask ${mode === LESSON_READ ? "read" : "set"} ${timeWords(hour, minute)}`;
             if (back) line += " back";
-            if (mode === 0) {
-                for (let k = 0; k < 3; k++) {
+            if (mode === LESSON_READ) {
+                for (let k = 0; k < LESSON_CHOICES; k++) {
                     const [h, m, mistake] = rest.slice(3 * k, 3 * k + 3);
                     line += ` ${timeWords(h, m)}/${MISTAKES[mistake]}`;
                 }

@@ -1,6 +1,8 @@
 // The learning path's dial: the clock's face in the clock's colours (the hour hand red, the minute
 // hand blue), the hands where the module says, the part it names highlighted, and the hands'
 // drags handed to the module as pointer offsets from the centre (it turns them into times).
+import { HAND_HOUR } from "./lesson-ids.js";
+
 const HOUR_HAND = "#dc2626";
 const MINUTE_HAND = "#2433d6";
 const GLOW = "#ffd43b";
@@ -115,7 +117,6 @@ function paint() {
 }
 
 // A press on the dial takes hold of the hand the module names (LessonHand).
-const HAND_HOUR = 1;
 let dragging = null;
 function pointerOffset(event) {
     const box = canvas.getBoundingClientRect();
@@ -152,8 +153,8 @@ export function attach(element, given) {
     lit = 0;
     frozen = false;
     canvas.setAttribute("role", "img");
-    // Says what it is, never what time it shows: that is the question.
-    canvas.setAttribute("aria-label", given.settable ? "とけい（はりを うごかせます）" : "とけい");
+    // Says what it is (given.name), never what time it shows: that is the question.
+    canvas.setAttribute("aria-label", given.name);
     canvas.addEventListener("pointerdown", onDown);
     canvas.addEventListener("pointermove", onMove);
     canvas.addEventListener("pointerup", onUp);
