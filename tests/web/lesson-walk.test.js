@@ -4,7 +4,7 @@
 // the arrows), and at every size each stage's questions checked to fit: every button in view and
 // large enough to press, the dial whole, nothing wider than the screen, the verdict's つぎへ and
 // the celebration within reach.
-import { test, before, after } from "node:test";
+import { describe, test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { launchBrowser } from "./browser.js";
 import { startServer } from "./server.js";
@@ -241,47 +241,6 @@ async function beginStage(page, stage) {
     await page.waitForSelector(DIAL);
 }
 
-test("a new child goes from stage 1 to stage 6 on a phone", TIMEOUT, async () => {
-    const page = await openAt("phone");
-    assert.deepEqual(await stagesOf(page, 4), ["open", "shut", "shut", "shut", "shut", "shut"]);
-    await beginStage(page, 1);
-    for (let stage = 1; stage <= STAGES; stage++) {
-        const asked = await playStage(page, {
-            where: `phone, stage ${stage}`,
-            how: "drag",
-            pass: true,
-        });
-        assert.ok(asked >= 10, `stage ${stage} passed after ${asked} questions`);
-        const celebration = page.locator(".lesson-celebration");
-        assert.match(await celebration.textContent(), /クリア/);
-        if (stage < STAGES && stage % 2 === 1) {
-            // On at once to the next stage.
-            await page.press(celebration.locator(".lesson-next"));
-            await page.waitForSelector(DIAL);
-            continue;
-        }
-        // Back to the stages: each one passed so far shows so, the next one is open.
-        if (stage < STAGES) await page.press(page.locator(".lesson-back"));
-        else await page.press(celebration.locator(".lesson-next"));
-        if (stage < STAGES) {
-            const shown = await stagesOf(page, 4);
-            assert.deepEqual(
-                shown,
-                Array.from({ length: STAGES }, (_, k) =>
-                    k < stage ? "passed" : k === stage ? "open" : "shut",
-                ),
-                `after stage ${stage}`,
-            );
-            await beginStage(page, stage + 1);
-        }
-    }
-    // The last celebration's button goes back to the stages, every one passed.
-    await page.locator(".lesson-stage").first().waitFor();
-    assert.equal(await page.locator(".lesson-stage.passed").count(), STAGES);
-    assert.deepEqual(page.errors, []);
-    await page.context().close();
-});
-
 // The grown-ups' view opens every stage for the child with picture.
 async function openEveryStage(page, picture) {
     await stagesOf(page, picture);
@@ -293,33 +252,74 @@ async function openEveryStage(page, picture) {
     await page.press(page.locator(".lesson-back"));
 }
 
-for (const [size, passing] of [
-    ["tablet upright", 2],
-    ["tablet on its side", 5],
-    ["desktop", 3],
-]) {
-    test(
-        `every stage's questions fit and work on a ${size}; stage ${passing} passed there`,
-        TIMEOUT,
-        async () => {
-            const page = await openAt(size);
-            await openEveryStage(page, 6);
-            for (let stage = 1; stage <= STAGES; stage++) {
-                assert.equal((await stagesOf(page, 6))[stage - 1], "open");
-                await beginStage(page, stage);
-                await playStage(page, {
-                    where: `${size}, stage ${stage}`,
-                    how: stage % 2 ? "drag" : "arrows",
-                    pass: stage === passing,
-                });
+// Two at a time: each size in a context of its own, and the walk takes the longest.
+describe("the learning path at each size", { concurrency: 2 }, () => {
+    test("a new child goes from stage 1 to stage 6 on a phone", TIMEOUT, async () => {
+        const page = await openAt("phone");
+        assert.deepEqual(await stagesOf(page, 4), ["open", "shut", "shut", "shut", "shut", "shut"]);
+        await beginStage(page, 1);
+        for (let stage = 1; stage <= STAGES; stage++) {
+            const asked = await playStage(page, {
+                where: `phone, stage ${stage}`,
+                how: "drag",
+                pass: true,
+            });
+            assert.ok(asked >= 10, `stage ${stage} passed after ${asked} questions`);
+            const celebration = page.locator(".lesson-celebration");
+            assert.match(await celebration.textContent(), /クリア/);
+            if (stage === STAGES) {
+                // The last celebration's button goes back to the stages, every one passed.
+                await page.press(celebration.locator(".lesson-next"));
+                await page.locator(".lesson-stage").first().waitFor();
+                assert.equal(await page.locator(".lesson-stage.passed").count(), STAGES);
+            } else if (stage % 2 === 1) {
+                // On at once to the next stage.
+                await page.press(celebration.locator(".lesson-next"));
+                await page.waitForSelector(DIAL);
+            } else {
+                // Back to the stages: each one passed so far shows so, the next one is open.
                 await page.press(page.locator(".lesson-back"));
+                assert.deepEqual(
+                    await stagesOf(page, 4),
+                    Array.from({ length: STAGES }, (_, k) =>
+                        k < stage ? "passed" : k === stage ? "open" : "shut",
+                    ),
+                    `after stage ${stage}`,
+                );
+                await beginStage(page, stage + 1);
             }
-            assert.deepEqual(
-                (await stagesOf(page, 6)).map((s, k) => (k === passing - 1 ? s : "")),
-                Array.from({ length: STAGES }, (_, k) => (k === passing - 1 ? "passed" : "")),
-            );
-            assert.deepEqual(page.errors, []);
-            await page.context().close();
-        },
-    );
-}
+        }
+        assert.deepEqual(page.errors, []);
+        await page.context().close();
+    });
+
+    for (const [size, passing] of [
+        ["tablet upright", 2],
+        ["tablet on its side", 5],
+        ["desktop", 3],
+    ]) {
+        test(
+            `every stage's questions fit and work on a ${size}; stage ${passing} passed there`,
+            TIMEOUT,
+            async () => {
+                const page = await openAt(size);
+                await openEveryStage(page, 6);
+                for (let stage = 1; stage <= STAGES; stage++) {
+                    assert.equal((await stagesOf(page, 6))[stage - 1], "open");
+                    await beginStage(page, stage);
+                    await playStage(page, {
+                        where: `${size}, stage ${stage}`,
+                        how: stage % 2 ? "drag" : "arrows",
+                        pass: stage === passing,
+                    });
+                    await page.press(page.locator(".lesson-back"));
+                }
+                const after = await stagesOf(page, 6);
+                assert.equal(after[passing - 1], "passed");
+                assert.equal(after.filter((shown) => shown === "passed").length, 1);
+                assert.deepEqual(page.errors, []);
+                await page.context().close();
+            },
+        );
+    }
+});
