@@ -77,8 +77,9 @@ const mode = (page) =>
 
 const two = (n) => String(n).padStart(2, "0");
 
-// What is off: the screen wider than the view; each button in #lesson too small to press; and
-// each of `whole` (selectors) not wholly in view.
+// What is off: the screen wider than the view; each thing in #lesson to press (a button, the
+// file picker's label, a summary to open) too small for a finger; and each of `whole` (selectors)
+// not wholly in view.
 const faults = (page, whole) =>
     page.evaluate((whole) => {
         const found = [];
@@ -94,7 +95,7 @@ const faults = (page, whole) =>
         )
             found.push(`wider than the view: ${root.scrollWidth} > ${root.clientWidth}`);
         const name = (node) => `${node.className} "${node.ariaLabel ?? node.textContent}"`;
-        for (const node of root.querySelectorAll("button")) {
+        for (const node of root.querySelectorAll("button, .lesson-load, summary")) {
             const box = node.getBoundingClientRect();
             if (box.width < 44 || box.height < 44)
                 found.push(`${name(node)}: ${box.width} x ${box.height}`);
@@ -241,12 +242,19 @@ async function beginStage(page, stage) {
     await page.waitForSelector(DIAL);
 }
 
+async function grownUps(page) {
+    await page.press(page.getByRole("menuitem", { name: "ヘルプ" }));
+    await page.press(page.getByRole("menuitem", { name: "おうちのひとへ" }));
+    await page.locator(".lesson-child").waitFor();
+    // It scrolls; everything in it is large enough to press, and no wider than the screen.
+    await assertFits(page, ".lesson-bar", "the grown-ups' view");
+}
+
 // The grown-ups' view opens every stage for the child with picture.
 async function openEveryStage(page, picture) {
     await stagesOf(page, picture);
     await page.press(page.locator(".lesson-back"));
-    await page.press(page.getByRole("menuitem", { name: "ヘルプ" }));
-    await page.press(page.getByRole("menuitem", { name: "おうちのひとへ" }));
+    await grownUps(page);
     for (let k = 1; k < STAGES; k++) await page.press(page.locator(".lesson-open-stage").first());
     assert.equal(await page.locator(".lesson-open-stage").count(), 0);
     await page.press(page.locator(".lesson-back"));
@@ -272,6 +280,12 @@ describe("the learning path at each size", { concurrency: 2 }, () => {
                 await page.press(celebration.locator(".lesson-next"));
                 await page.locator(".lesson-stage").first().waitFor();
                 assert.equal(await page.locator(".lesson-stage.passed").count(), STAGES);
+                await page.press(page.locator(".lesson-back"));
+                await grownUps(page);
+                assert.equal(
+                    await page.locator(".lesson-table td", { hasText: /^クリア$/ }).count(),
+                    STAGES,
+                );
             } else if (stage % 2 === 1) {
                 // On at once to the next stage.
                 await page.press(celebration.locator(".lesson-next"));
