@@ -8,12 +8,18 @@
 #include "core/clock/random.h"
 #include "core/input/drag_rules.h"
 #include "core/lesson/lesson.h"
+#include "core/lesson/lesson_dial.h"
 
 #if defined(__wasm__)
 #define LESSON_IMPORT(name) __attribute__((import_module("lesson"), import_name(name)))
 #else
 #define LESSON_IMPORT(name)
 #endif
+
+// The dial's drawing functions, imported from the module "lesson" with the clock's signatures:
+// webPainter.
+#define PAINTER_IMPORT LESSON_IMPORT
+#include "web/painter_imports.h"
 
 // The effects the page carries out; each is documented at LessonFrontEnd in core/lesson/lesson.h.
 extern "C" {
@@ -105,6 +111,7 @@ char* lesson_record_buffer() {
 // RECORD_EMPTY leaves a fresh record, and the page keeps the text aside and tells the grown-up.
 int lesson_open(int length, int today, int calendarSeconds) {
     UseWebFrontEnd();
+    BuildDialTables(); // before the dial's first paint
     randomState = InitialRandomState();
     StirRandom(calendarSeconds);
     return LessonOpen(session, recordText, length < 0 ? 0 : static_cast<size_t>(length), today);
@@ -153,9 +160,33 @@ void lesson_drag_hour(int dx, int dy, int dialSide) {
         LessonMoveHourHand(session, hour);
 }
 
-// あわせる: the hand (a LessonHand) a press at (dx, dy) from the dial's centre takes hold of.
+// あわせる: the hand (a LessonHand) a press at (dx, dy) from the dial's centre takes hold of, on
+// the hands as set.
 int lesson_hand_at(int dx, int dy, int dialSide) {
-    return HandAtPointer(dx, dy, dialSide);
+    return HandAtPointer(session.hands, dx, dy, dialSide);
+}
+
+// The numerals' font of a w x h dial: its height, then its width.
+const int* lesson_dial_font(int w, int h) {
+    const FontSize font = LessonDialFont(w, h);
+    static int size[2];
+    size[0] = font.height;
+    size[1] = font.width;
+    return size;
+}
+
+// The face of a w x h dial, drawn with the page's drawing functions for the page to keep.
+void lesson_draw_face(int w, int h) {
+    DrawLessonDialFace(webPainter, w, h);
+}
+
+// A paint of a w x h dial with the hands at hour:minute and the highlight (a DialHighlight) the
+// verdict named, HIGHLIGHT_NONE for none, with the page's drawing functions.
+void lesson_paint(int w, int h, int hour, int minute, int highlight) {
+    const DialHighlight lit = highlight >= HIGHLIGHT_NONE && highlight <= HIGHLIGHT_DIRECTION
+                                  ? static_cast<DialHighlight>(highlight)
+                                  : HIGHLIGHT_NONE;
+    PaintLessonDial(webPainter, TimeOf(hour, minute), lit, w, h);
 }
 
 // あわせる: an arrow (a LessonArrow) pressed.

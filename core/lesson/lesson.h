@@ -301,11 +301,6 @@ void LessonStartAgain(LessonSession& s, int child);
 // The hour (0 to 11) whose numeral lies nearest the direction of (dx, dy) from the dial's centre,
 // as for MinuteTowardPointer; -1 near the centre.
 int HourTowardPointer(int dx, int dy, int dialSide);
-// The hand a press at (dx, dy) from the dial's centre takes hold of: the short hour hand near the
-// centre (within LESSON_HOUR_GRAB_PERCENT of the radius), the long minute hand further out.
-enum LessonHand { HAND_MINUTE, HAND_HOUR };
-const int LESSON_HOUR_GRAB_PERCENT = 55;
-LessonHand HandAtPointer(int dx, int dy, int dialSide);
 // Whether progress has passed its stage: LESSON_PASS_RIGHT of the last LESSON_PASS_WINDOW
 // questions right at the first try.
 bool PassesStage(const StageProgress& progress);
