@@ -1,6 +1,9 @@
 // A learning-path front end for lesson.wasm that carries nothing out: it writes down each effect
 // the module asks for, in the words of the native tests' recording front end
 // (tests/unit/lesson_recording.cpp) and of the shared table tests/shared/lesson_sequences.txt.
+// The dial's drawing functions are the page's canvas painter's, which write down what is drawn.
+import { canvasPainter } from "../../web/canvas-painter.js";
+
 const MISTAKES = [
     "right",
     "swapped",
@@ -24,7 +27,9 @@ export function lessonFrontEnd(core) {
     const recording = { effects: [], stored: null, stores: 0 };
     const note = (effect) => recording.effects.push(effect);
     const ints = (address, count) => [...new Int32Array(core().memory.buffer, address, count)];
+    const painter = canvasPainter(ints);
     const lesson = {
+        ...painter.drawing,
         ask(address) {
             const [, mode, hour, minute, back, , ...rest] = ints(address, ASK_NUMBERS);
             let line = `ask ${mode === 0 ? "read" : "set"} ${timeWords(hour, minute)}`;
@@ -53,5 +58,5 @@ export function lessonFrontEnd(core) {
             recording.stores++;
         },
     };
-    return { recording, lesson, take: () => recording.effects.splice(0) };
+    return { recording, lesson, painter, take: () => recording.effects.splice(0) };
 }

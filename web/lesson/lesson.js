@@ -2,15 +2,16 @@
 // lesson.wasm holds every rule (the stages, the questions, the mistakes, the record); this file
 // shows what it asks for, plays what it says, stores what it hands over, and reports the child's
 // presses, drags and keys. Its exports and effects are described in web/lesson_module.cpp.
-// The page's loader and sound come from the clock's bundle (given to open), so that this chunk
-// shares no module with it and the clock's start fetches nothing more.
-import { attach, detach, freeze, highlight, setHands } from "./lesson-dial.js";
+// The page's loader, sound and canvas painter come from the clock's bundle (given to open), so
+// that this chunk shares no module with it and the clock's start fetches nothing more.
+import { attach, detach, freeze, highlight, setHands, use } from "./lesson-dial.js";
 
 // (Named imports: a namespace would make esbuild share a helper with the clock's bundle.)
-const dial = { attach, detach, freeze, highlight, setHands };
+const dial = { attach, detach, freeze, highlight, setHands, use };
 
 let loadCore = null;
 let sound = null;
+let canvasPainter = null;
 
 // The stored record, and where an unreadable one is kept aside.
 export const RECORD_KEY = "horlo-lesson";
@@ -154,8 +155,18 @@ const effects = {
 };
 
 async function load() {
-    module = await loadCore("lesson.wasm", { lesson: effects });
+    // The dial's drawing functions come with the effects: the module paints its dial.
+    const painter = canvasPainter((address, count) => ints(address, count));
+    module = await loadCore("lesson.wasm", { lesson: { ...effects, ...painter.drawing } });
     x = module.exports;
+    dial.use(painter, {
+        font(w, h) {
+            const [height, width] = ints(x.lesson_dial_font(w, h), 2);
+            return { width, height };
+        },
+        face: (w, h) => x.lesson_draw_face(w, h),
+        paint: (w, h, hour, minute, lit) => x.lesson_paint(w, h, hour, minute, lit),
+    });
     const stored = readStored(RECORD_KEY);
     const length = stored === null ? 0 : writeRecordText(stored);
     const now = new Date();
@@ -461,9 +472,9 @@ async function ensureOpen() {
 }
 
 // Opens the learning path at its first screen; whenClosed runs when the child goes back.
-// page: { loadCore, sound }, the page's module loader and its sound.
+// page: { loadCore, sound, canvasPainter }, the page's module loader, its sound and its painter.
 export async function open(page, whenClosed = () => {}) {
-    ({ loadCore, sound } = page);
+    ({ loadCore, sound, canvasPainter } = page);
     onClose = whenClosed;
     await ensureOpen();
     showChildren();
@@ -474,7 +485,7 @@ export async function open(page, whenClosed = () => {}) {
 
 // The grown-ups' view: every child's stars, questions, last day and top mistake.
 export async function openGrownUps(page, whenClosed = () => {}) {
-    ({ loadCore, sound } = page);
+    ({ loadCore, sound, canvasPainter } = page);
     onClose = whenClosed;
     await ensureOpen();
     showGrownUps();
