@@ -10,9 +10,11 @@ namespace {
 
 // The band round a hand: this many design units past its tip and tail, and wider at its sides.
 const int BAND_PAST_ENDS = 16;
-const int BAND_WIDER = 18;
+const int BAND_WIDER = 22;
+// The numerals a quarter smaller than the talking clock's: the minutes fit inside them then.
+const int FONT_SCALE_PERCENT = 75;
 // The minutes inside the numerals, at this radius (design units).
-const int MINUTES_RADIUS = 112;
+const int MINUTES_RADIUS = 118;
 // The arrow: an arc at ARROW_RADIUS from ARROW_FROM to ARROW_TO degrees with a pen ARROW_PEN wide
 // (design units), in ARROW_STEP degree steps, then a head to ARROW_TIP degrees, ARROW_HEAD either
 // side of the arc where it starts.
@@ -66,12 +68,9 @@ void PaintMinuteBand(const Painter& painter, LessonTime hands, int w, int h) {
                   MinuteDegree(hands), w, h);
 }
 
-// The numerals on yellow cells, and inside each the minutes it stands for.
+// Inside each numeral, the minutes it stands for, on yellow cells.
 void PaintNumerals(const Painter& painter, int w, int h) {
     const FontSize font = LessonDialFont(w, h);
-    DialFace face;
-    DescribeDialFace(w, h, font.width, font.height, &face);
-    painter.numerals(face.numerals, DIAL_NUMERALS, DIAL_NUMERAL_COLOUR, LESSON_HIGHLIGHT_COLOUR);
     DialNumeral minutes[DIAL_NUMERALS];
     for (int n = 0; n < DIAL_NUMERALS; n++)
         minutes[n] = CentredNumeral(
@@ -113,7 +112,7 @@ bool AlongHand(const DialHandTable& tip, int tipRadius, int degree, int dx, int 
 } // namespace
 
 FontSize LessonDialFont(int w, int h) {
-    return TalkingLabelFont(w, h);
+    return TalkingLabelFont(w * FONT_SCALE_PERCENT / 100, h * FONT_SCALE_PERCENT / 100);
 }
 
 void DrawLessonDialFace(const Painter& painter, int w, int h) {
