@@ -1,7 +1,7 @@
 // The learning path's C side, compiled into its own standalone WebAssembly module, lesson.wasm,
-// which the page loads only when れんしゅう is opened: the lesson's effects as functions the page
-// imports (module "lesson"), and the entry points the page calls (the exports, all named
-// lesson_...). The page draws, plays and stores what these ask for and reports the child's
+// which the page loads only when れんしゅう is opened: the lesson's effects and the dial's drawing
+// functions as functions the page imports (module "lesson"), and the entry points the page calls
+// (the exports, all named lesson_...). The page draws, plays and stores what these ask for and reports the child's
 // input through the exports; every rule is in core/lesson. Texts cross as UTF-8, NUL-terminated,
 // at addresses in the module's memory; a text or an array answered by an export stays valid
 // until the next call of the same export.
