@@ -4,7 +4,7 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { mkdtemp, readFile, rm } from "node:fs/promises";
+import { mkdtemp, readFile, readdir, rm, stat } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import vm from "node:vm";
@@ -50,4 +50,14 @@ test("the web zip holds the worker's files and nothing else", { timeout: 60000 }
     } finally {
         await rm(out, { recursive: true, force: true });
     }
+});
+
+// The learning path fetches its clips when it is opened: together they stay a small download.
+test("the learning path's clips, as the page fetches them, weigh under 300 KiB", async () => {
+    const folder = path.join(SITE, "voice/lesson");
+    const names = (await readdir(folder)).filter((name) => name.endsWith(".mp3"));
+    assert.ok(names.length > 0, "the lesson's clips are built");
+    let bytes = 0;
+    for (const name of names) bytes += (await stat(path.join(folder, name))).size;
+    assert.ok(bytes < 300 * 1024, `${bytes} bytes`);
 });
