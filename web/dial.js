@@ -1,5 +1,5 @@
 // The dial on a canvas, drawn by the core with a canvas painter (web/canvas-painter.js): its
-// drawing functions are the module "horlo"'s, one for each primitive web/module.cpp declares.
+// drawing functions are the module "horlo"'s, one for each primitive of web/painter_imports.h.
 // The face is drawn once for each size; a paint copies it into a back canvas, draws the hands
 // over it there and shows the result on the dial.
 import * as core from "./core.js";
@@ -15,7 +15,7 @@ let label = { width: 1, height: 1 }; // the label font's cell in device pixels
 
 const painter = canvasPainter(core.ints);
 
-// The module's drawing functions, each the primitive of web/module.cpp of the same name.
+// The module's drawing functions, each the primitive of web/painter_imports.h of the same name.
 export const drawing = painter.drawing;
 core.useDrawing(drawing);
 

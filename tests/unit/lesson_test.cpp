@@ -352,6 +352,15 @@ TEST_CASE("a press takes the hand whose line it lies along, else the nearer one 
         {{9, 45}, -80, 0, HAND_MINUTE},
         // The hour hand carried by the minutes: 2:50 points almost at three.
         {{2, 50}, 60, -5, HAND_HOUR},
+        // 1:10, the presses along neither hand: by distance, the hour hand within 55 pixels.
+        {{1, 10}, 0, 0, HAND_HOUR},
+        {{1, 10}, 0, -54, HAND_HOUR},
+        {{1, 10}, 38, 38, HAND_HOUR},
+        {{1, 10}, 0, 55, HAND_MINUTE},
+        {{1, 10}, -40, 40, HAND_MINUTE},
+        {{1, 10}, 0, -90, HAND_MINUTE},
+        {{1, 10}, 300, 0, HAND_MINUTE},
+        {{1, 10}, -30000, 0, HAND_MINUTE},
         // Off to the side of a hand by more than its reach: not along it.
         {{3, 0}, 40, 20, HAND_HOUR},   // 20 across the hour hand, near the centre
         {{3, 0}, 60, 20, HAND_MINUTE}, // the same, further out
