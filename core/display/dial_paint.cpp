@@ -2,8 +2,6 @@
 // with integer arithmetic only.
 #include "core/display/display.h"
 
-#include <stdio.h>
-
 // A tick pen is side / TICK_PEN_DIVISOR wide: the thinnest line on a small dial.
 static const int TICK_PEN_DIVISOR = 90;
 
@@ -27,8 +25,11 @@ static int SecondPenWidth(int side) {
 }
 
 DialNumeral CentredNumeral(int value, DialPoint anchor, int labelWidth, int labelHeight) {
-    DialNumeral numeral;
-    numeral.length = snprintf(numeral.text, sizeof numeral.text, "%d", value);
+    DialNumeral numeral = {};
+    // Written digit by digit: no formatted printing in the modules that draw a dial.
+    if (value >= 10)
+        numeral.text[numeral.length++] = static_cast<char>('0' + value / 10 % 10);
+    numeral.text[numeral.length++] = static_cast<char>('0' + value % 10);
     // A two-digit number is two cells wide, a one-digit number one.
     const int halfWidth = numeral.length == 2 ? labelWidth : labelWidth / 2;
     numeral.topLeft = DialPoint{anchor.x - halfWidth, anchor.y - labelHeight / 2};
