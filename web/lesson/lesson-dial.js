@@ -6,7 +6,7 @@
 // The canvas painter whose drawing functions the module imports, and the module's dial:
 // { font(w, h) -> { width, height }, face(w, h), paint(w, h, hour, minute, highlight) }.
 let painter = null;
-let drawn = null;
+let moduleDial = null;
 let faceSize = ""; // the size the painter keeps a face for, "WxH"
 
 let canvas = null;
@@ -19,7 +19,7 @@ let resize = null;
 // The painter the module draws with, and its dial's drawings (before the first attach).
 export function use(givenPainter, dialOfModule) {
     painter = givenPainter;
-    drawn = dialOfModule;
+    moduleDial = dialOfModule;
     faceSize = "";
 }
 
@@ -37,10 +37,10 @@ function paint() {
     }
     if (faceSize !== `${w}x${h}`) {
         faceSize = `${w}x${h}`;
-        painter.keepFace(w, h, drawn.font(w, h), () => drawn.face(w, h));
+        painter.keepFace(w, h, moduleDial.font(w, h), () => moduleDial.face(w, h));
     }
     const context = canvas.getContext("2d");
-    const primitives = painter.record(() => drawn.paint(w, h, hands.hour, hands.minute, lit));
+    const primitives = painter.record(() => moduleDial.paint(w, h, hands.hour, hands.minute, lit));
     for (const primitive of primitives) painter.draw(context, primitive);
 }
 

@@ -156,7 +156,7 @@ const effects = {
 
 async function load() {
     // The dial's drawing functions come with the effects: the module paints its dial.
-    const painter = canvasPainter((address, count) => ints(address, count));
+    const painter = canvasPainter(ints);
     module = await loadCore("lesson.wasm", { lesson: { ...effects, ...painter.drawing } });
     x = module.exports;
     dial.use(painter, {
