@@ -16,6 +16,23 @@ export default [
         },
     },
     { files: ["web/**/*.js"], languageOptions: { globals: globals.browser } },
+    // The learning path's words are the core's (core/lesson/lesson_texts.h): no Japanese in its
+    // screens' code but in comments.
+    {
+        files: ["web/lesson/*.js"],
+        rules: {
+            "no-restricted-syntax": [
+                "error",
+                ...["Literal[value", "Literal[regex.pattern", "TemplateElement[value.cooked"].map(
+                    (node) => ({
+                        selector: `${node}=/[\\u3000-\\u30ff\\u3400-\\u9fff\\uf900-\\ufaff\\uff00-\\uffef]/]`,
+                        message:
+                            "Japanese in the page: the learning path's words are in core/lesson/lesson_texts.h",
+                    }),
+                ),
+            ],
+        },
+    },
     {
         files: ["web/sw.js"],
         languageOptions: { sourceType: "script", globals: globals.serviceworker },

@@ -2,17 +2,21 @@
 // resource compiler reads: res/resource.h (the ids of the menu, the controls and the clips) and
 // res/voice/clips.rc (each clip's number and file); and from res/voice/lesson/clips.h, the
 // learning path's clips, which only the page carries (each number with its file). The page, its
-// HTML (by name) and its tests take every id and clip from web/ids.js; tests/web/ids.test.js
-// fails when it differs from what this script makes.
+// HTML (by name) and its tests take every id and clip from web/ids.js.
+// Writes web/lesson/lesson-ids.js, the learning path's numbers for its screens and tests: every
+// constant, enum and storage key of core/lesson/lesson.h, and the sizes of the arrays that
+// web/lesson_module.cpp hands to the page. tests/web/ids.test.js fails when either file differs
+// from what this script makes.
 //
-//   node tools/gen-ids.js          writes web/ids.js
-//   node tools/gen-ids.js --check  exits 1 when web/ids.js is not what it would write
+//   node tools/gen-ids.js          writes both
+//   node tools/gen-ids.js --check  exits 1 when either is not what it would write
 import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
 const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
 export const OUTPUT = path.join(ROOT, "web/ids.js");
+export const LESSON_OUTPUT = path.join(ROOT, "web/lesson/lesson-ids.js");
 
 // Every `#define NAME value` of the header, in order, a value that names another id resolved.
 export function parseDefines(header) {
@@ -88,15 +92,104 @@ export function generate() {
     return lines.join("\n");
 }
 
+// The value of a constant expression of whole numbers, + - * / and parentheses, and names
+// already known.
+export function evaluate(expression, known) {
+    const tokens = expression.match(/\d+|[A-Za-z_]\w*|[-+*/()]|\S/g) ?? [];
+    let at = 0;
+    const fail = () => {
+        throw new Error(`not a constant expression: ${expression}`);
+    };
+    const primary = () => {
+        const token = tokens[at++];
+        if (token === "(") {
+            const value = sum();
+            if (tokens[at++] !== ")") fail();
+            return value;
+        }
+        if (token === "-") return -primary();
+        if (/^\d+$/.test(token ?? "")) return Number(token);
+        if (typeof known.get(token) === "number") return known.get(token);
+        return fail();
+    };
+    const product = () => {
+        let value = primary();
+        while (tokens[at] === "*" || tokens[at] === "/") {
+            const op = tokens[at++];
+            const right = primary();
+            value = op === "*" ? value * right : Math.trunc(value / right);
+        }
+        return value;
+    };
+    const sum = () => {
+        let value = product();
+        while (tokens[at] === "+" || tokens[at] === "-") {
+            const op = tokens[at++];
+            const right = product();
+            value = op === "+" ? value + right : value - right;
+        }
+        return value;
+    };
+    const value = sum();
+    if (at !== tokens.length) fail();
+    return value;
+}
+
+// Every name a C++ source gives a value the page needs, in order, into known: `#define NAME
+// "text"`, `const int NAME = expression;` (or size_t), and each enum's members, counted from 0
+// or from a value given.
+export function parseCppConstants(source, known = new Map()) {
+    const code = source.replace(/\/\/.*$/gm, "");
+    const pattern =
+        /#define\s+([A-Z][A-Z0-9_]*)\s+("[^"\\]*")[ \t]*$|^\s*const\s+(?:int|size_t)\s+([A-Z][A-Z0-9_]*)\s*=\s*([^;]+);|\benum\s+\w+\s*\{([^}]*)\}/gm;
+    for (const match of code.matchAll(pattern)) {
+        const [, defined, quoted, constant, expression, members] = match;
+        if (defined) known.set(defined, JSON.parse(quoted));
+        else if (constant) known.set(constant, evaluate(expression, known));
+        else {
+            let next = 0;
+            for (const member of members.split(",").map((part) => part.trim())) {
+                if (!member) continue;
+                const [name, given] = member.split("=").map((part) => part.trim());
+                if (!/^[A-Z][A-Z0-9_]*$/.test(name))
+                    throw new Error(`not an enum member: ${member}`);
+                const value = given === undefined ? next : evaluate(given, known);
+                known.set(name, value);
+                next = value + 1;
+            }
+        }
+    }
+    return known;
+}
+
+export function generateLesson() {
+    const known = parseCppConstants(readFileSync(path.join(ROOT, "core/lesson/lesson.h"), "utf8"));
+    parseCppConstants(readFileSync(path.join(ROOT, "web/lesson_module.cpp"), "utf8"), known);
+    const lines = [
+        "// The learning path's numbers and storage keys for its screens and tests. Made by",
+        "// tools/gen-ids.js from core/lesson/lesson.h and web/lesson_module.cpp: change those and run",
+        "// it again, never this file.",
+        "",
+        ...[...known].map(([name, value]) => `export const ${name} = ${JSON.stringify(value)};`),
+        "",
+    ];
+    return lines.join("\n");
+}
+
 if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
-    const text = generate();
+    const made = [
+        [OUTPUT, generate()],
+        [LESSON_OUTPUT, generateLesson()],
+    ];
     if (process.argv.includes("--check")) {
-        if (readFileSync(OUTPUT, "utf8") !== text) {
-            console.error("web/ids.js differs from res/resource.h and the clips' tables:");
-            console.error("run node tools/gen-ids.js");
-            process.exit(1);
+        for (const [file, text] of made) {
+            if (readFileSync(file, "utf8") !== text) {
+                console.error(`${path.relative(ROOT, file)} differs from its sources:`);
+                console.error("run node tools/gen-ids.js");
+                process.exit(1);
+            }
         }
     } else {
-        writeFileSync(OUTPUT, text);
+        for (const [file, text] of made) writeFileSync(file, text);
     }
 }

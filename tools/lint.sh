@@ -2,7 +2,8 @@
 # Static checks of the program's sources: clang-tidy (checks in .clang-tidy) and cppcheck, both
 # for the 32-bit Windows target with the MinGW-w64 headers; ESLint (eslint.config.js) and
 # prettier's formatting check for the web page's, the web tests', the web benchmark's and the tools'
-# JavaScript, HTML and JSON.
+# JavaScript, HTML and JSON. ESLint also fails on Japanese in the learning path's page code
+# (web/lesson/) outside comments: its words are the core's.
 # First, the shape of the tree: the core (core/) includes nothing of a front end, the web front
 # end (web/) nothing of Windows, and only the web front end declares the page's imports.
 # Prints nothing but findings.

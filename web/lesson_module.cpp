@@ -1,10 +1,10 @@
 // The learning path's C side, compiled into its own standalone WebAssembly module, lesson.wasm,
 // which the page loads only when れんしゅう is opened: the lesson's effects and the dial's drawing
 // functions as functions the page imports (module "lesson"), and the entry points the page calls
-// (the exports, all named lesson_...). The page draws, plays and stores what these ask for and reports the child's
-// input through the exports; every rule is in core/lesson. Texts cross as UTF-8, NUL-terminated,
-// at addresses in the module's memory; a text or an array answered by an export stays valid
-// until the next call of the same export.
+// (the exports, all named lesson_...). The page draws, plays and stores what these ask for and
+// reports the child's input through the exports; every rule is in core/lesson. Texts cross as
+// UTF-8, NUL-terminated, at addresses in the module's memory; a text or an array answered by an
+// export stays valid until the next call of the same export.
 #include "core/clock/random.h"
 #include "core/input/drag_rules.h"
 #include "core/lesson/lesson.h"
@@ -40,9 +40,11 @@ LESSON_IMPORT("storeRecord") void ImportStoreRecord(const char* text);
 
 namespace {
 
+// How many integers the arrays handed to the page hold (tools/gen-ids.js gives the page these).
 const int ASK_NUMBERS = 6 + 3 * LESSON_CHOICES + 2;
 const int SUMMARY_NUMBERS = 4 + 3 * LESSON_STAGES;
 const int CHILDREN_NUMBERS = 1 + LESSON_MAX_CHILDREN;
+const int PLACE_NUMBERS = 2;
 
 void WebAsk(const LessonQuestion& q) {
     int asked[ASK_NUMBERS];
@@ -76,6 +78,7 @@ LessonSession session;
 char recordText[LESSON_RECORD_MAX + 1];
 int numbers[SUMMARY_NUMBERS];
 char text[LESSON_READING_SIZE];
+char words[LESSON_WORDS_SIZE];
 
 void UseWebFrontEnd() {
     lessonFrontEnd = LessonFrontEnd{
@@ -122,6 +125,20 @@ int lesson_open(int length, int today, int calendarSeconds) {
 int lesson_check_record(int length) {
     LessonRecord checked;
     return ReadLessonRecord(recordText, length < 0 ? 0 : static_cast<size_t>(length), &checked);
+}
+
+// Another tab stored the record: length bytes written in the record buffer (0 when it was
+// removed). Answers a RecordReadResult; anything but RECORD_READ changes nothing here.
+int lesson_follow_record(int length) {
+    return LessonFollowRecord(session, recordText, length < 0 ? 0 : static_cast<size_t>(length));
+}
+
+// Where the session stands: the child chosen (-1 for none) and the stage being visited (0 for
+// none), as PLACE_NUMBERS integers.
+const int* lesson_place() {
+    numbers[0] = session.child;
+    numbers[1] = session.phase == PHASE_CHOOSING ? 0 : session.stage;
+    return numbers;
 }
 
 // The record as it stands, as stored (for saving it to a file).
@@ -287,6 +304,52 @@ const char* lesson_kana(int hour, int minute, int stage) {
     FormatLessonKana(TimeOf(hour, minute), stage, text);
     return text;
 }
+
+// The words of the screens by number (a LessonTextId); "" for none.
+const char* lesson_text(int id) {
+    return LessonText(static_cast<LessonTextId>(id));
 }
 
-static_assert(CHILDREN_NUMBERS <= SUMMARY_NUMBERS, "one array holds the summary and the children");
+// A picture (0 to 7) a child is chosen by: its name, and its colour as 0xRRGGBB.
+const char* lesson_picture_name(int picture) {
+    return PictureInfo(picture).name;
+}
+
+int lesson_picture_colour(int picture) {
+    return PictureInfo(picture).colour;
+}
+
+// Stars as shown ("★3") and as said ("ほし 3").
+const char* lesson_stars(int stars) {
+    FormatStars(stars, words);
+    return words;
+}
+
+const char* lesson_stars_said(int stars) {
+    FormatStarsSaid(stars, words);
+    return words;
+}
+
+// A stage passed, celebrated: "ちょうど クリア！".
+const char* lesson_stage_cleared(int stage) {
+    FormatStageCleared(stage, words);
+    return words;
+}
+
+// The right time as a verdict shows it: "3:55（3じ 55ふん）".
+const char* lesson_shown_time(int hour, int minute, int stage) {
+    FormatShownTime(TimeOf(hour, minute), stage, words);
+    return words;
+}
+
+// A child's questions and the day last practised, for the grown-ups; "" for no such child.
+const char* lesson_child_line(int child) {
+    if (!ValidChild(child))
+        return "";
+    FormatChildLine(SummaryOf(session.record.children[child]), words);
+    return words;
+}
+}
+
+static_assert(CHILDREN_NUMBERS <= SUMMARY_NUMBERS && PLACE_NUMBERS <= SUMMARY_NUMBERS,
+              "one array holds the summary, the children and the place");

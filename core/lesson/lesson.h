@@ -158,6 +158,9 @@ struct LessonRecord {
 // The version written, and the longest text read.
 const int LESSON_RECORD_VERSION = 1;
 const size_t LESSON_RECORD_MAX = 4096;
+// Where the page stores the record, and where it keeps a text that could not be read.
+#define LESSON_RECORD_KEY "horlo-lesson"
+#define LESSON_ASIDE_KEY "horlo-lesson.unreadable"
 
 enum RecordReadResult {
     RECORD_READ,      // the text was a record, now in place
@@ -297,10 +300,88 @@ void LessonLeaveStage(LessonSession& s);
 void LessonOpenStage(LessonSession& s, int child, int stage);
 // A grown-up starts a child again from the beginning (the page asks twice first).
 void LessonStartAgain(LessonSession& s, int child);
+// Another tab stored text (length bytes; 0 when the record was removed). A record that reads
+// takes the place of this one: the child chosen is kept by picture when it is still there, and
+// so is the stage being visited, with its question, while it is still open for that child
+// (else back to choosing). Anything that does not read as a record changes nothing here.
+// Answers how the text read.
+RecordReadResult LessonFollowRecord(LessonSession& s, const char* text, size_t length);
 
 // The hour (0 to 11) whose numeral lies nearest the direction of (dx, dy) from the dial's centre,
 // as for MinuteTowardPointer; -1 near the centre.
 int HourTowardPointer(int dx, int dy, int dialSide);
+// The hand a press at (dx, dy) from the centre of a dial showing hands takes hold of: the one whose
+// line it lies along, no further than LESSON_HAND_REACH_PERCENT of the radius across the line,
+// between the centre and that much past the tip; where both hands or neither are that near, the
+// short hour hand near the centre (within LESSON_HOUR_GRAB_PERCENT of the radius) and the long
+// minute hand further out. Reads the dial tables (BuildDialTables); in lesson_dial.cpp.
+enum LessonHand { HAND_MINUTE, HAND_HOUR };
+const int LESSON_HAND_REACH_PERCENT = 15;
+const int LESSON_HOUR_GRAB_PERCENT = 55;
+LessonHand HandAtPointer(LessonTime hands, int dx, int dy, int dialSide);
 // Whether progress has passed its stage: LESSON_PASS_RIGHT of the last LESSON_PASS_WINDOW
 // questions right at the first try.
 bool PassesStage(const StageProgress& progress);
+
+// ---- What the page shows -----------------------------------------------------------------------
+
+// The words of the learning path's screens that stand alone, asked for by number.
+enum LessonTextId {
+    TEXT_LESSON,           // the learning path's name
+    TEXT_BACK_TO_CLOCK,    // the way back to the clock
+    TEXT_WHO,              // the children's screen: who is practising?
+    TEXT_WHICH_STAGE,      // the stages' screen: which one?
+    TEXT_CHANGE_CHILD,     // back to the children
+    TEXT_LOCKED,           // a stage not open yet, as a screen reader says it
+    TEXT_QUESTION,         // よむ: what time is it?
+    TEXT_HOUR_UNIT,        // あわせる: the hour arrows' unit
+    TEXT_MINUTE_UNIT,      // the minute arrows' unit
+    TEXT_DONE,             // あわせる: "できた"
+    TEXT_RIGHT,            // a right answer, as the right answer's cue says it
+    TEXT_TRY_AGAIN,        // a first wrong answer, as the wrong answer's cue says it
+    TEXT_ANSWER_IS,        // before the right time, after a second wrong answer
+    TEXT_NEXT,             // on to the next question
+    TEXT_NEXT_STAGE,       // a stage passed: on to the next
+    TEXT_BACK,             // the last stage passed: back to the stages
+    TEXT_WELL_DONE,        // a stage passed: the screen's title
+    TEXT_STAR,             // the star of a right answer
+    TEXT_DIAL,             // the dial's accessible name; never the time it shows
+    TEXT_DIAL_SETTABLE,    // the same when its hands can be moved
+    TEXT_GROWN_UPS,        // the grown-ups' view
+    TEXT_NOBODY_YET,       // no child has practised yet
+    TEXT_STAGE_HEADING,    // the grown-ups' table's headings: the stage,
+    TEXT_STARS_HEADING,    // and its stars
+    TEXT_PASSED,           // a stage passed, in that table
+    TEXT_OPEN_STAGE,       // a grown-up opens a stage
+    TEXT_START_AGAIN,      // a grown-up starts a child again
+    TEXT_START_AGAIN_SURE, // the same, once pressed: press again to be sure
+    TEXT_STAGES_TEACH,     // what each stage teaches, folded away
+    TEXT_SAVE_FILE,        // the record saved to a file
+    TEXT_LOAD_FILE,        // a file loaded in its place
+    TEXT_FILE_REFUSED,     // a file that is not a record: nothing replaced
+    TEXT_FILE_LOADED,      // a file loaded
+    TEXT_UNREADABLE,       // the stored record could not be read: started afresh, kept aside
+    LESSON_TEXTS,
+};
+const char* LessonText(LessonTextId id);
+
+// A picture a child is chosen by: its name (also what a screen reader says) and its colour as
+// 0xRRGGBB. The page draws its shape. Answers picture 0's for a number out of range.
+struct LessonPicture {
+    const char* name;
+    int colour;
+};
+const LessonPicture& PictureInfo(int picture);
+
+// Texts with a number or a time in them, for the page.
+const size_t LESSON_WORDS_SIZE = 160;
+// A stage's stars as shown ("★3") and as said ("ほし 3").
+void FormatStars(int stars, char (&text)[LESSON_WORDS_SIZE]);
+void FormatStarsSaid(int stars, char (&text)[LESSON_WORDS_SIZE]);
+// The celebration of a stage passed: "ちょうど クリア！".
+void FormatStageCleared(int stage, char (&text)[LESSON_WORDS_SIZE]);
+// The right time shown after an answer: "3:55（3じ 55ふん）".
+void FormatShownTime(LessonTime time, int stage, char (&text)[LESSON_WORDS_SIZE]);
+// A child for the grown-ups: the questions asked and the day last practised
+// ("もんだい 12 もん・さいごに れんしゅうした日 2026/12/13", or まだ for never).
+void FormatChildLine(const ChildSummary& summary, char (&text)[LESSON_WORDS_SIZE]);

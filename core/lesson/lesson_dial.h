@@ -1,6 +1,6 @@
 // The learning path's dial: the clock's face (core/display), the hands at a lesson's time and the
-// part of the dial a hint names, highlighted under the hands; and which hand a press takes hold
-// of. Painted with the front end's Painter like the clock's dial. No window needed.
+// part of the dial a hint names, highlighted under the hands, painted with the front end's Painter
+// like the clock's dial (which hand a press takes is in lesson.h). No window needed.
 #pragma once
 
 #include "core/display/draw.h"
@@ -29,13 +29,3 @@ void DrawLessonDialFace(const Painter& painter, int w, int h);
 //   HIGHLIGHT_DIRECTION: an arrow round the centre, clockwise, the way the hands travel.
 void PaintLessonDial(const Painter& painter, LessonTime hands, DialHighlight highlight, int w,
                      int h);
-
-// The hand a press at (dx, dy) from the centre of a dial showing hands takes hold of: the one whose
-// line it lies along, no further than LESSON_HAND_REACH_PERCENT of the radius across the line,
-// between the centre and that much past the tip; where both hands or neither are that near, the
-// short hour hand near the centre (within LESSON_HOUR_GRAB_PERCENT of the radius) and the long
-// minute hand further out. Reads the dial tables (BuildDialTables).
-enum LessonHand { HAND_MINUTE, HAND_HOUR };
-const int LESSON_HAND_REACH_PERCENT = 15;
-const int LESSON_HOUR_GRAB_PERCENT = 55;
-LessonHand HandAtPointer(LessonTime hands, int dx, int dy, int dialSide);

@@ -2,6 +2,8 @@
 // in every build (u8 literals, which the native build does not turn into Shift-JIS).
 #pragma once
 
+#include "core/lesson/lesson.h"
+
 // The stages as the child sees them, and what each teaches, for the grown-ups.
 inline constexpr const char* STAGE_NAMES[] = {
     u8"ちょうど", u8"はん", u8"5ふん〜25ふん", u8"35ふん〜55ふん", u8"なんぷんでも", u8"まとめ",
@@ -68,3 +70,54 @@ inline constexpr char READING_HOUR[] = u8"じ";
 inline constexpr char READING_FUN[] = u8"ふん";
 inline constexpr char READING_PUN[] = u8"ぷん";
 inline constexpr char READING_HALF_BESIDE[] = u8"（はん）";
+
+// The words of the screens, which LessonText answers by LessonTextId. A right and a wrong answer
+// are written as the clock's marks write them (core/shell/texts.h), since the same cues say them.
+inline constexpr char WORDS_LESSON[] = u8"れんしゅう";
+inline constexpr char WORDS_BACK_TO_CLOCK[] = u8"とけいに もどる";
+inline constexpr char WORDS_WHO[] = u8"だれが れんしゅうする？";
+inline constexpr char WORDS_WHICH_STAGE[] = u8"どれに する？";
+inline constexpr char WORDS_CHANGE_CHILD[] = u8"ひとを かえる";
+// Not yet: a stage not open, a child who has never practised.
+inline constexpr char WORDS_NOT_YET[] = u8"まだ";
+inline constexpr char WORDS_QUESTION[] = u8"なんじ なんぷん？";
+inline constexpr char WORDS_DONE[] = u8"できた";
+inline constexpr char WORDS_ANSWER_IS[] = u8"こたえは";
+inline constexpr char WORDS_NEXT[] = u8"つぎへ";
+inline constexpr char WORDS_NEXT_STAGE[] = u8"つぎの れんしゅうへ";
+inline constexpr char WORDS_BACK[] = u8"もどる";
+inline constexpr char WORDS_WELL_DONE[] = u8"やったね！";
+inline constexpr char WORDS_STAR[] = u8"★";
+inline constexpr char WORDS_DIAL[] = u8"とけい";
+inline constexpr char WORDS_DIAL_SETTABLE[] = u8"とけい（はりを うごかせます）";
+inline constexpr char WORDS_GROWN_UPS[] = u8"おうちのひとへ";
+inline constexpr char WORDS_NOBODY_YET[] = u8"まだ だれも れんしゅうしていません。";
+inline constexpr char WORDS_STAGE_HEADING[] = u8"ステージ";
+inline constexpr char WORDS_STARS_HEADING[] = u8"ほし";
+inline constexpr char WORDS_PASSED[] = u8"クリア";
+inline constexpr char WORDS_OPEN_STAGE[] = u8"ひらく";
+inline constexpr char WORDS_START_AGAIN[] = u8"はじめから やりなおす";
+inline constexpr char WORDS_START_AGAIN_SURE[] =
+    u8"ほんとうに やりなおしますか？ もういちど おしてください";
+inline constexpr char WORDS_STAGES_TEACH[] = u8"それぞれの ステージで まなぶこと";
+inline constexpr char WORDS_SAVE_FILE[] = u8"きろくを ファイルに ほぞん";
+inline constexpr char WORDS_LOAD_FILE[] = u8"ファイルから よみこむ";
+inline constexpr char WORDS_FILE_REFUSED[] =
+    u8"この ファイルは よめませんでした。きろくは そのままです。";
+inline constexpr char WORDS_FILE_LOADED[] = u8"きろくを よみこみました。";
+inline constexpr char WORDS_UNREADABLE[] =
+    u8"きろくが よめなかったので、あたらしく はじめました。もとの "
+    u8"きろくは「" LESSON_ASIDE_KEY u8"」に のこしてあります。";
+
+// The pictures a child is chosen by, in the core's order (0 to 7).
+inline constexpr const char* PICTURE_NAMES[] = {
+    u8"あかい まる",       u8"あおい ほし",         u8"きいろい さんかく",   u8"みどりの しかく",
+    u8"ももいろの はあと", u8"むらさきの ひしがた", u8"だいだいいろの はな", u8"みずいろの つき",
+};
+
+// The parts of the texts with a number in them.
+inline constexpr char WORDS_EXCLAIMED[] = u8"！";
+inline constexpr char WORDS_SHOWN_OPEN[] = u8"（";
+inline constexpr char WORDS_SHOWN_CLOSE[] = u8"）";
+inline constexpr char WORDS_QUESTIONS[] = u8"もんだい ";
+inline constexpr char WORDS_QUESTIONS_COUNTER[] = u8" もん・さいごに れんしゅうした日 ";

@@ -337,3 +337,32 @@ void LessonStartAgain(LessonSession& s, int child) {
         LessonLeaveStage(s);
     Store(s);
 }
+
+RecordReadResult LessonFollowRecord(LessonSession& s, const char* text, size_t length) {
+    LessonRecord followed;
+    const RecordReadResult result = ReadLessonRecord(text, length, &followed);
+    if (result != RECORD_READ)
+        return result;
+    int child = -1;
+    if (s.child >= 0) {
+        const ChildRecord& was = s.record.children[s.child];
+        for (int c = 0; c < followed.childCount; c++)
+            if (followed.children[c].picture == was.picture)
+                child = c;
+        // The times due again in this visit stay due (they are not stored).
+        for (int k = 0; child >= 0 && k < followed.children[child].comebackCount; k++) {
+            Comeback& back = followed.children[child].comebacks[k];
+            for (int j = 0; j < was.comebackCount; j++) {
+                if (was.comebacks[j].stage == back.stage && was.comebacks[j].time == back.time) {
+                    back.dueIn = was.comebacks[j].dueIn;
+                    back.pending = was.comebacks[j].pending;
+                }
+            }
+        }
+    }
+    s.record = followed;
+    s.child = child;
+    if (child < 0 || (s.stage > 0 && !s.record.children[child].stages[s.stage - 1].open))
+        LessonLeaveStage(s);
+    return result;
+}

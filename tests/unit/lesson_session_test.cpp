@@ -293,3 +293,116 @@ TEST_CASE("up to four children, each chosen by a picture, their progress apart")
     CHECK(s.record.children[1].stages[0].stars == 0);
     CHECK(s.record.children[0].stages[3].open);
 }
+
+namespace {
+
+std::string TextOf(const LessonRecord& record) {
+    char text[LESSON_RECORD_MAX + 1];
+    REQUIRE(WriteLessonRecord(record, text, sizeof text) > 0);
+    return text;
+}
+
+RecordReadResult Follow(LessonSession& s, const std::string& text) {
+    return LessonFollowRecord(s, text.data(), text.size());
+}
+
+} // namespace
+
+TEST_CASE("another tab's record is followed: the child kept by picture, its question too") {
+    LessonSession s = Opened();
+    LessonChooseChild(s, 6);
+    REQUIRE(LessonChooseChild(s, 2) == 1);
+    REQUIRE(LessonBeginStage(s, 1));
+    Answer(s, 'R');
+    LessonNext(s);
+    const LessonQuestion asked = s.question;
+    // The other tab has the same child first, further on, and a child of its own.
+    LessonRecord other = FreshRecord();
+    other.childCount = 3;
+    other.children[0] = FreshChild(2);
+    other.children[0].stages[0] = StageProgress{true, false, 9, 9, 9, 0x1ff};
+    other.children[1] = FreshChild(6);
+    other.children[2] = FreshChild(4);
+    TakeLessonEffects();
+    const int stores = lessonRecording.stores;
+
+    CHECK(Follow(s, TextOf(other)) == RECORD_READ);
+    CHECK(s.child == 0);
+    CHECK(s.stage == 1);
+    CHECK(s.phase == PHASE_ASKING);
+    CHECK(s.question.time == asked.time);
+    CHECK(s.record.childCount == 3);
+    // Nothing shown, said or stored back: the page redraws what it shows.
+    CHECK(TakeLessonEffects().empty());
+    CHECK(lessonRecording.stores == stores);
+    // The next answer counts on from the record followed, and keeps the other tab's child.
+    Answer(s, 'R');
+    CHECK(s.record.children[0].stages[0].stars == 10);
+    CHECK(s.record.children[0].stages[0].passed);
+    CHECK(lessonRecording.stored.find("child 4 0\n") != std::string::npos);
+}
+
+TEST_CASE("a followed record without the child, or with its stage closed, goes back to choosing") {
+    LessonSession s = Opened();
+    REQUIRE(LessonChooseChild(s, 2) == 0);
+    LessonOpenStage(s, 0, 3);
+    REQUIRE(LessonBeginStage(s, 3));
+    // The child started again in the other tab: stage 3 is closed there.
+    LessonRecord other = FreshRecord();
+    other.childCount = 2;
+    other.children[0] = FreshChild(5);
+    other.children[1] = FreshChild(2);
+    CHECK(Follow(s, TextOf(other)) == RECORD_READ);
+    CHECK(s.child == 1);
+    CHECK(s.stage == 0);
+    CHECK(s.phase == PHASE_CHOOSING);
+    CHECK_FALSE(LessonBeginStage(s, 3));
+    REQUIRE(LessonBeginStage(s, 1));
+
+    // The child is not in the other tab's record at all.
+    other.childCount = 1;
+    CHECK(Follow(s, TextOf(other)) == RECORD_READ);
+    CHECK(s.child == -1);
+    CHECK(s.phase == PHASE_CHOOSING);
+    CHECK_FALSE(LessonBeginStage(s, 1));
+    CHECK(LessonChooseChild(s, 2) == 1);
+}
+
+TEST_CASE("a record from another tab that does not read changes nothing here") {
+    LessonSession s = Opened();
+    LessonChooseChild(s, 2);
+    REQUIRE(LessonBeginStage(s, 1));
+    Answer(s, 'R');
+    const std::string before = TextOf(s.record);
+    const LessonTime asked = s.question.time;
+    const struct {
+        std::string text;
+        RecordReadResult result;
+    } cases[] = {
+        {"", RECORD_EMPTY},
+        {"horlo-lesson 1\nchild 9 0\n", RECORD_CORRUPT},
+        {"horlo-lesson 2\nend\n", RECORD_NEWER},
+        {before + std::string(LESSON_RECORD_MAX, ' '), RECORD_TOO_LARGE},
+    };
+    for (const auto& c : cases) {
+        CAPTURE(c.result);
+        CHECK(Follow(s, c.text) == c.result);
+        CHECK(TextOf(s.record) == before);
+        CHECK(s.child == 0);
+        CHECK(s.phase == PHASE_ANSWERED);
+        CHECK(s.question.time == asked);
+    }
+}
+
+TEST_CASE("a time due again in this visit stays due when the record is followed") {
+    LessonSession s = Opened();
+    LessonChooseChild(s, 2);
+    REQUIRE(LessonBeginStage(s, 1));
+    Answer(s, 'X');
+    const Comeback due = s.record.children[0].comebacks[0];
+    REQUIRE(due.dueIn > 0);
+    CHECK(Follow(s, lessonRecording.stored) == RECORD_READ);
+    REQUIRE(s.record.children[0].comebackCount == 1);
+    CHECK(s.record.children[0].comebacks[0].dueIn == due.dueIn);
+    CHECK(s.record.children[0].comebacks[0].time == due.time);
+}

@@ -6,9 +6,13 @@ import { readFile } from "node:fs/promises";
 import path from "node:path";
 import { readdir } from "node:fs/promises";
 import {
+    LESSON_OUTPUT,
     OUTPUT,
+    evaluate,
     generate,
+    generateLesson,
     parseClips,
+    parseCppConstants,
     parseDefines,
     parseLessonClips,
 } from "../../tools/gen-ids.js";
@@ -20,6 +24,50 @@ test("web/ids.js is what res/resource.h and res/voice/clips.rc make", async () =
         generate(),
         "run node tools/gen-ids.js after changing an id or a clip",
     );
+});
+
+test("web/lesson/lesson-ids.js is what core/lesson/lesson.h and web/lesson_module.cpp make", async () => {
+    assert.equal(
+        await readFile(LESSON_OUTPUT, "utf8"),
+        generateLesson(),
+        "run node tools/gen-ids.js after changing the learning path's enums or constants",
+    );
+});
+
+test("the learning path's constants are read as the compiler reads them", () => {
+    const known = parseCppConstants(
+        [
+            "#pragma once",
+            '#define KEY "horlo-x" // where',
+            "#define CALL(name) name",
+            "const int A = 3;",
+            "const size_t B = 4 + 3 * A; // note",
+            "enum Kind {",
+            "    KIND_A, // first, = 9 in a comment",
+            "    KIND_B = 5,",
+            "    KIND_C,",
+            "};",
+            "enum Hand { HAND_X, HAND_Y };",
+            "struct S {",
+            "    int not_a_constant;",
+            "};",
+            "    const int C = (A + 1) * 2 - B / 13;",
+        ].join("\n"),
+    );
+    assert.deepEqual(Object.fromEntries(known), {
+        KEY: "horlo-x",
+        A: 3,
+        B: 13,
+        KIND_A: 0,
+        KIND_B: 5,
+        KIND_C: 6,
+        HAND_X: 0,
+        HAND_Y: 1,
+        C: 7,
+    });
+    for (const bad of ["UNKNOWN + 1", "3 +", "(3", "3 3", "sizeof x"])
+        assert.throws(() => evaluate(bad, known), bad);
+    assert.equal(evaluate("-A + 10", known), 7);
 });
 
 test("the sources are read as the resource compiler reads them", () => {

@@ -3,6 +3,7 @@
 // (tests/unit/lesson_recording.cpp) and of the shared table tests/shared/lesson_sequences.txt.
 // The dial's drawing functions are the page's canvas painter's, which write down what is drawn.
 import { canvasPainter } from "../../web/canvas-painter.js";
+import { ASK_NUMBERS, LESSON_CHOICES, LESSON_READ } from "../../web/lesson/lesson-ids.js";
 
 const MISTAKES = [
     "right",
@@ -16,7 +17,6 @@ const MISTAKES = [
 ];
 const HIGHLIGHTS = ["none", "both-hands", "hour-hand", "minute-hand", "numerals", "direction"];
 const VERDICTS = ["right", "again", "shown"];
-const ASK_NUMBERS = 17;
 
 // "3:55", hour 0 written 12.
 export const timeWords = (hour, minute) =>
@@ -32,10 +32,10 @@ export function lessonFrontEnd(core) {
         ...painter.drawing,
         ask(address) {
             const [, mode, hour, minute, back, , ...rest] = ints(address, ASK_NUMBERS);
-            let line = `ask ${mode === 0 ? "read" : "set"} ${timeWords(hour, minute)}`;
+            let line = `ask ${mode === LESSON_READ ? "read" : "set"} ${timeWords(hour, minute)}`;
             if (back) line += " back";
-            if (mode === 0) {
-                for (let k = 0; k < 3; k++) {
+            if (mode === LESSON_READ) {
+                for (let k = 0; k < LESSON_CHOICES; k++) {
                     const [h, m, mistake] = rest.slice(3 * k, 3 * k + 3);
                     line += ` ${timeWords(h, m)}/${MISTAKES[mistake]}`;
                 }

@@ -7,6 +7,7 @@ import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import { launchBrowser } from "./browser.js";
 import { startServer } from "./server.js";
+import { LESSON_ASIDE_KEY, LESSON_RECORD_KEY } from "../../web/lesson/lesson-ids.js";
 import {
     clipsSince,
     clipCount,
@@ -21,8 +22,8 @@ import {
 
 const TIMEOUT = { timeout: 120000 };
 const DIAL = ".lesson-dial";
-const RECORD_KEY = "horlo-lesson";
-const ASIDE_KEY = "horlo-lesson.unreadable";
+const RECORD_KEY = LESSON_RECORD_KEY;
+const ASIDE_KEY = LESSON_ASIDE_KEY;
 const HINT_SWAPPED = "みじかい はりは 「じ」、ながい はりは 「ふん」 だよ";
 
 let server, browser;

@@ -7,16 +7,36 @@ import { readFile } from "node:fs/promises";
 import path from "node:path";
 import { loadCore } from "../../web/loader.js";
 import { lessonFrontEnd, timeWords } from "./lesson-front-end.js";
+import {
+    ARROW_HOUR_DOWN,
+    ARROW_HOUR_UP,
+    ARROW_MINUTE_DOWN,
+    ARROW_MINUTE_UP,
+    LESSON_ASIDE_KEY,
+    LESSON_PICTURES,
+    LESSON_RECORD_MAX,
+    LESSON_STAGES,
+    LESSON_TEXTS,
+    PLACE_NUMBERS,
+    RECORD_CORRUPT,
+    RECORD_EMPTY,
+    RECORD_NEWER,
+    RECORD_READ,
+    RECORD_TOO_LARGE,
+    SUMMARY_NUMBERS,
+    TEXT_BACK_TO_CLOCK,
+    TEXT_RIGHT,
+    TEXT_UNREADABLE,
+} from "../../web/lesson/lesson-ids.js";
 import { ROOT } from "./server.js";
 import { sequences } from "./tables.js";
 
-const RECORD_READ = 0;
-const RECORD_EMPTY = 1;
-const RECORD_CORRUPT = 2;
-const RECORD_NEWER = 3;
-const RECORD_TOO_LARGE = 4;
-const RECORD_MAX = 4096;
-const ARROWS = ["minute-up", "minute-down", "hour-up", "hour-down"];
+const ARROWS = {
+    "minute-up": ARROW_MINUTE_UP,
+    "minute-down": ARROW_MINUTE_DOWN,
+    "hour-up": ARROW_HOUR_UP,
+    "hour-down": ARROW_HOUR_DOWN,
+};
 
 const bytes = readFile(path.join(ROOT, "build/web/lesson.wasm"));
 
@@ -27,17 +47,21 @@ async function openModule() {
     return { core, x: core.exports, front };
 }
 
-// Writes text in the record buffer as the page does, as much as fits; answers lesson_open's.
-function openWith(core, text, today = 20261213) {
+// Writes text in the record buffer as the page does, as much as fits; answers its length.
+function put(core, text) {
     const encoded = new TextEncoder().encode(text);
     const room = new Uint8Array(
         core.memory.buffer,
         core.exports.lesson_record_buffer(),
-        RECORD_MAX,
+        LESSON_RECORD_MAX,
     );
-    room.set(encoded.subarray(0, RECORD_MAX));
-    return core.exports.lesson_open(encoded.length, today, 0);
+    room.set(encoded.subarray(0, LESSON_RECORD_MAX));
+    return encoded.length;
 }
+
+// The stored text opened; answers lesson_open's.
+const openWith = (core, text, today = 20261213) =>
+    core.exports.lesson_open(put(core, text), today, 0);
 
 // Hands one step to the module; answers what the step itself answered ("" for most).
 function run(core, { words, line }) {
@@ -61,7 +85,7 @@ function run(core, { words, line }) {
             x.lesson_drag_hour(arg(1), arg(2), arg(3));
             return "";
         case "arrow":
-            x.lesson_step(ARROWS.indexOf(words[1]));
+            x.lesson_step(ARROWS[words[1]]);
             return "";
         case "done":
             x.lesson_done();
@@ -119,7 +143,7 @@ test("a stored record is read back; a bad one leaves a fresh record for the page
         ["cut short", good.slice(0, 40), RECORD_CORRUPT],
         ["not a record", '{"children":[]}', RECORD_CORRUPT],
         ["newer", good.replace("lesson 1", "lesson 2"), RECORD_NEWER],
-        ["too large", good + " ".repeat(RECORD_MAX), RECORD_TOO_LARGE],
+        ["too large", good + " ".repeat(LESSON_RECORD_MAX), RECORD_TOO_LARGE],
         ["too large, of many-byte characters", "ほ".repeat(2000), RECORD_TOO_LARGE],
     ];
     for (const [what, text, expected] of cases) {
@@ -133,8 +157,8 @@ test("a stored record is read back; a bad one leaves a fresh record for the page
     assert.equal(openWith(c, good), RECORD_READ);
     for (const [what, text, expected] of [["good", good, RECORD_READ], ...cases]) {
         const encoded = new TextEncoder().encode(text);
-        new Uint8Array(c.memory.buffer, e.lesson_record_buffer(), RECORD_MAX).set(
-            encoded.subarray(0, RECORD_MAX),
+        new Uint8Array(c.memory.buffer, e.lesson_record_buffer(), LESSON_RECORD_MAX).set(
+            encoded.subarray(0, LESSON_RECORD_MAX),
         );
         assert.equal(e.lesson_check_record(encoded.length), expected, what);
         assert.equal(c.readString(e.lesson_record()), good, what);
@@ -178,10 +202,11 @@ test("the texts and numbers the page reads: readings, stages, hints, the grown-u
     const [picture, questions, lastDay, top, ...stages] = new Int32Array(
         core.memory.buffer,
         x.lesson_summary(0),
-        4 + 3 * 6,
+        SUMMARY_NUMBERS,
     );
     assert.deepEqual([picture, questions, lastDay], [2, 2, 20261213]);
     assert.ok(top > 0);
+    assert.equal(stages.length, 3 * LESSON_STAGES);
     assert.deepEqual(
         stages.slice(0, 6),
         [1, 0, 1, 0, 0, 0],
@@ -189,4 +214,67 @@ test("the texts and numbers the page reads: readings, stages, hints, the grown-u
     );
     assert.match(text(x.lesson_advice(0)), /。$/);
     assert.equal(text(x.lesson_advice(1)), "");
+});
+
+test("another tab's record is followed; one that does not read changes nothing", async () => {
+    const other = await openModule();
+    openWith(other.core, "");
+    other.x.lesson_choose_child(5);
+    other.x.lesson_open_stage(0, 3);
+    const stored = other.front.recording.stored;
+
+    const { core, x } = await openModule();
+    const place = () => [...new Int32Array(core.memory.buffer, x.lesson_place(), PLACE_NUMBERS)];
+    const record = () => core.readString(x.lesson_record());
+    openWith(core, "");
+    x.lesson_choose_child(2);
+    x.lesson_choose_child(5);
+    assert.equal(x.lesson_begin_stage(1), 1);
+    assert.deepEqual(place(), [1, 1]);
+    assert.equal(x.lesson_follow_record(put(core, stored)), RECORD_READ);
+    // The child kept by its picture, now first; its stage still being visited.
+    assert.deepEqual(place(), [0, 1]);
+    assert.equal(record(), stored);
+    for (const [text, expected] of [
+        ["", RECORD_EMPTY],
+        [stored.replace("child 5", "child 9"), RECORD_CORRUPT],
+        [stored + " ".repeat(LESSON_RECORD_MAX), RECORD_TOO_LARGE],
+    ]) {
+        assert.equal(x.lesson_follow_record(put(core, text)), expected);
+        assert.equal(record(), stored);
+        assert.deepEqual(place(), [0, 1]);
+    }
+    // The child gone from the other tab's record: back to choosing.
+    openWith(other.core, "");
+    other.x.lesson_choose_child(7);
+    assert.equal(x.lesson_follow_record(put(core, other.front.recording.stored)), RECORD_READ);
+    assert.deepEqual(place(), [-1, 0]);
+});
+
+test("the screens' words, the pictures and the texts with numbers come from the module", async () => {
+    const { core, x } = await openModule();
+    const text = (address) => core.readString(address);
+    assert.equal(text(x.lesson_text(TEXT_BACK_TO_CLOCK)), "とけいに もどる");
+    assert.equal(text(x.lesson_text(TEXT_RIGHT)), "せいかい！");
+    assert.match(text(x.lesson_text(TEXT_UNREADABLE)), new RegExp(`「${LESSON_ASIDE_KEY}」`));
+    assert.equal(text(x.lesson_text(LESSON_TEXTS)), "");
+    const names = new Set();
+    for (let p = 0; p < LESSON_PICTURES; p++) names.add(text(x.lesson_picture_name(p)));
+    assert.equal(names.size, LESSON_PICTURES);
+    assert.equal(text(x.lesson_picture_name(1)), "あおい ほし");
+    assert.equal(x.lesson_picture_colour(0), 0xe03131);
+    assert.equal(text(x.lesson_stars(3)), "★3");
+    assert.equal(text(x.lesson_stars_said(3)), "ほし 3");
+    assert.equal(text(x.lesson_stage_cleared(1)), "ちょうど クリア！");
+    assert.equal(text(x.lesson_shown_time(7, 30, 2)), "7:30（7じ 30ぷん（はん））");
+    x.lesson_open(0, 20270105, 0);
+    assert.equal(text(x.lesson_child_line(0)), "");
+    x.lesson_choose_child(4);
+    assert.equal(text(x.lesson_child_line(0)), "もんだい 0 もん・さいごに れんしゅうした日 まだ");
+    x.lesson_begin_stage(1);
+    x.lesson_answer(0);
+    assert.equal(
+        text(x.lesson_child_line(0)),
+        "もんだい 1 もん・さいごに れんしゅうした日 2027/1/5",
+    );
 });

@@ -2,6 +2,7 @@
 // which the page hands over: the clock's face, the hands where the module says, and the part of
 // the dial a hint names highlighted, all decided by the module; the hands' drags handed to it as
 // pointer offsets from the centre (it turns them into times).
+import { HAND_HOUR } from "./lesson-ids.js";
 
 // The canvas painter whose drawing functions the module imports, and the module's dial:
 // { font(w, h) -> { width, height }, face(w, h), paint(w, h, hour, minute, highlight) }.
@@ -45,7 +46,6 @@ function paint() {
 }
 
 // A press on the dial takes hold of the hand the module names (LessonHand).
-const HAND_HOUR = 1;
 let dragging = null;
 function pointerOffset(event) {
     const box = canvas.getBoundingClientRect();
@@ -82,8 +82,8 @@ export function attach(element, given) {
     lit = 0;
     frozen = false;
     canvas.setAttribute("role", "img");
-    // Says what it is, never what time it shows: that is the question.
-    canvas.setAttribute("aria-label", given.settable ? "とけい（はりを うごかせます）" : "とけい");
+    // Says what it is (given.name), never what time it shows: that is the question.
+    canvas.setAttribute("aria-label", given.name);
     canvas.addEventListener("pointerdown", onDown);
     canvas.addEventListener("pointermove", onMove);
     canvas.addEventListener("pointerup", onUp);

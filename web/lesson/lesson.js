@@ -5,6 +5,61 @@
 // The page's loader, sound and canvas painter come from the clock's bundle (given to open), so
 // that this chunk shares no module with it and the clock's start fetches nothing more.
 import { attach, detach, freeze, highlight, setHands, use } from "./lesson-dial.js";
+import {
+    ARROW_HOUR_DOWN,
+    ARROW_HOUR_UP,
+    ARROW_MINUTE_DOWN,
+    ARROW_MINUTE_UP,
+    ASK_NUMBERS,
+    CHILDREN_NUMBERS,
+    LESSON_ASIDE_KEY,
+    LESSON_MAX_CHILDREN,
+    LESSON_PICTURES,
+    LESSON_READ,
+    LESSON_RECORD_KEY,
+    LESSON_RECORD_MAX,
+    LESSON_STAGES,
+    PLACE_NUMBERS,
+    RECORD_EMPTY,
+    RECORD_READ,
+    SUMMARY_NUMBERS,
+    TEXT_ANSWER_IS,
+    TEXT_BACK,
+    TEXT_BACK_TO_CLOCK,
+    TEXT_CHANGE_CHILD,
+    TEXT_DIAL,
+    TEXT_DIAL_SETTABLE,
+    TEXT_DONE,
+    TEXT_FILE_LOADED,
+    TEXT_FILE_REFUSED,
+    TEXT_GROWN_UPS,
+    TEXT_HOUR_UNIT,
+    TEXT_LESSON,
+    TEXT_LOAD_FILE,
+    TEXT_LOCKED,
+    TEXT_MINUTE_UNIT,
+    TEXT_NEXT,
+    TEXT_NEXT_STAGE,
+    TEXT_NOBODY_YET,
+    TEXT_OPEN_STAGE,
+    TEXT_PASSED,
+    TEXT_QUESTION,
+    TEXT_RIGHT,
+    TEXT_SAVE_FILE,
+    TEXT_STAGE_HEADING,
+    TEXT_STAGES_TEACH,
+    TEXT_STAR,
+    TEXT_STARS_HEADING,
+    TEXT_START_AGAIN,
+    TEXT_START_AGAIN_SURE,
+    TEXT_TRY_AGAIN,
+    TEXT_UNREADABLE,
+    TEXT_WELL_DONE,
+    TEXT_WHICH_STAGE,
+    TEXT_WHO,
+    VERDICT_RIGHT,
+    VERDICT_TRY_AGAIN,
+} from "./lesson-ids.js";
 
 // (Named imports: a namespace would make esbuild share a helper with the clock's bundle.)
 const dial = { attach, detach, freeze, highlight, setHands, use };
@@ -13,58 +68,34 @@ let loadCore = null;
 let sound = null;
 let canvasPainter = null;
 
-// The stored record, and where an unreadable one is kept aside.
-export const RECORD_KEY = "horlo-lesson";
-export const ASIDE_KEY = "horlo-lesson.unreadable";
-
-const RECORD_READ = 0;
-const RECORD_EMPTY = 1;
-const RECORD_MAX = 4096;
-const READ = 0;
-const VERDICT_RIGHT = 0;
-const VERDICT_TRY_AGAIN = 1;
-const STAGES = 6;
-const ASK_NUMBERS = 17;
-const SUMMARY_NUMBERS = 4 + 3 * STAGES;
-const ARROW_MINUTE_UP = 0;
-const ARROW_MINUTE_DOWN = 1;
-const ARROW_HOUR_UP = 2;
-const ARROW_HOUR_DOWN = 3;
-
-// The pictures a child is chosen by (the core numbers them 0 to 7): a shape in a colour, drawn
-// here (a device's emoji may be missing), each with its name.
-export const PICTURES = [
-    ["あかい まる", "#e03131", '<circle cx="50" cy="50" r="40"/>'],
-    [
-        "あおい ほし",
-        "#1c7ed6",
-        '<path d="M50 6l12 30 32 2-25 20 9 32-28-18-28 18 9-32-25-20 32-2z"/>',
-    ],
-    ["きいろい さんかく", "#f59f00", '<path d="M50 8l44 80H6z"/>'],
-    ["みどりの しかく", "#2f9e44", '<rect x="12" y="12" width="76" height="76" rx="10"/>'],
-    [
-        "ももいろの はあと",
-        "#e64980",
-        '<path d="M50 88C10 60 4 38 16 22s30-10 34 6c4-16 22-22 34-6s6 38-34 66z"/>',
-    ],
-    ["むらさきの ひしがた", "#7048e8", '<path d="M50 4l40 46-40 46-40-46z"/>'],
-    [
-        "だいだいいろの はな",
-        "#f76707",
-        '<circle cx="50" cy="24" r="18"/><circle cx="76" cy="50" r="18"/>' +
-            '<circle cx="50" cy="76" r="18"/><circle cx="24" cy="50" r="18"/>' +
-            '<circle cx="50" cy="50" r="14" fill="#ffe066"/>',
-    ],
-    ["みずいろの つき", "#1098ad", '<path d="M62 8a42 42 0 1 0 30 64A34 34 0 0 1 62 8z"/>'],
+// The pictures' shapes, in the core's order (it names and colours them): drawn here, since a
+// device's emoji may be missing.
+const SHAPES = [
+    '<circle cx="50" cy="50" r="40"/>',
+    '<path d="M50 6l12 30 32 2-25 20 9 32-28-18-28 18 9-32-25-20 32-2z"/>',
+    '<path d="M50 8l44 80H6z"/>',
+    '<rect x="12" y="12" width="76" height="76" rx="10"/>',
+    '<path d="M50 88C10 60 4 38 16 22s30-10 34 6c4-16 22-22 34-6s6 38-34 66z"/>',
+    '<path d="M50 4l40 46-40 46-40-46z"/>',
+    '<circle cx="50" cy="24" r="18"/><circle cx="76" cy="50" r="18"/>' +
+        '<circle cx="50" cy="76" r="18"/><circle cx="24" cy="50" r="18"/>' +
+        '<circle cx="50" cy="50" r="14" fill="#ffe066"/>',
+    '<path d="M62 8a42 42 0 1 0 30 64A34 34 0 0 1 62 8z"/>',
 ];
+
+const pictureName = (picture) => text(x.lesson_picture_name(picture));
 
 // A picture as an image of its own, named for a screen reader.
 function pictureOf(picture, size = 64) {
-    const [name, colour, shapes] = PICTURES[picture];
-    const holder = el("span", { className: "lesson-shape", role: "img", ariaLabel: name });
+    const colour = `#${x.lesson_picture_colour(picture).toString(16).padStart(6, "0")}`;
+    const holder = el("span", {
+        className: "lesson-shape",
+        role: "img",
+        ariaLabel: pictureName(picture),
+    });
     holder.innerHTML =
         `<svg viewBox="0 0 100 100" width="${size}" height="${size}" fill="${colour}" ` +
-        `aria-hidden="true">${shapes}</svg>`;
+        `aria-hidden="true">${SHAPES[picture]}</svg>`;
     return holder;
 }
 
@@ -78,9 +109,11 @@ let onClose = () => {};
 let notice = "";
 let chosen = -1; // the child chosen, as the core numbers them
 let today = 0; // YYYYMMDD
+let showing = ""; // the screen shown: "children", "stages", "question", "celebration", "grown-ups"
 
 const ints = (address, count) => [...new Int32Array(module.memory.buffer, address, count)];
 const text = (address) => module.readString(address);
+const words = (id) => text(x.lesson_text(id));
 const el = (tag, props = {}, ...children) => {
     const node = Object.assign(document.createElement(tag), props);
     for (const child of children) if (child) node.append(child);
@@ -106,9 +139,13 @@ function store(key, value) {
 // Writes text in the module's record buffer, as much as fits; answers its length in bytes.
 function writeRecordText(stored) {
     const bytes = new TextEncoder().encode(stored);
-    const room = new Uint8Array(module.memory.buffer, x.lesson_record_buffer(), RECORD_MAX + 1);
-    room.set(bytes.subarray(0, RECORD_MAX));
-    room[Math.min(bytes.length, RECORD_MAX)] = 0;
+    const room = new Uint8Array(
+        module.memory.buffer,
+        x.lesson_record_buffer(),
+        LESSON_RECORD_MAX + 1,
+    );
+    room.set(bytes.subarray(0, LESSON_RECORD_MAX));
+    room[Math.min(bytes.length, LESSON_RECORD_MAX)] = 0;
     return bytes.length;
 }
 
@@ -150,7 +187,7 @@ const effects = {
         showCelebration(stageDone, opened);
     },
     storeRecord(address) {
-        store(RECORD_KEY, text(address));
+        store(LESSON_RECORD_KEY, text(address));
     },
 };
 
@@ -167,18 +204,43 @@ async function load() {
         face: (w, h) => x.lesson_draw_face(w, h),
         paint: (w, h, hour, minute, lit) => x.lesson_paint(w, h, hour, minute, lit),
     });
-    const stored = readStored(RECORD_KEY);
+    const stored = readStored(LESSON_RECORD_KEY);
     const length = stored === null ? 0 : writeRecordText(stored);
     const now = new Date();
     today = now.getFullYear() * 10000 + (now.getMonth() + 1) * 100 + now.getDate();
     const result = x.lesson_open(length, today, Math.floor(now.getTime() / 1000));
     if (result !== RECORD_READ && result !== RECORD_EMPTY) {
         // Never thrown away: kept aside, and the grown-up is told.
-        store(ASIDE_KEY, stored);
-        notice =
-            "きろくが よめなかったので、あたらしく はじめました。" +
-            `もとの きろくは「${ASIDE_KEY}」に のこしてあります。`;
+        store(LESSON_ASIDE_KEY, stored);
+        notice = words(TEXT_UNREADABLE);
     }
+    addEventListener("storage", (event) => {
+        if (event.key === LESSON_RECORD_KEY) follow(event.newValue);
+    });
+}
+
+// Another tab stored the record: the core takes it if it reads (an unreadable one changes nothing
+// here but is kept aside), and the screen shown is drawn again from it. A question or a celebration goes on as long
+// as the core kept its child and stage.
+function follow(stored) {
+    const length = stored === null ? 0 : writeRecordText(stored);
+    const result = x.lesson_follow_record(length);
+    if (result !== RECORD_READ) {
+        // This tab's next answer would write over it: kept aside first, and the grown-up told.
+        if (result !== RECORD_EMPTY) {
+            store(LESSON_ASIDE_KEY, stored);
+            notice = words(TEXT_UNREADABLE);
+            if (showing === "grown-ups" && root && !root.hidden) showGrownUps();
+        }
+        return;
+    }
+    const [child, visiting] = ints(x.lesson_place(), PLACE_NUMBERS);
+    chosen = child;
+    stage = visiting;
+    if (!root || root.hidden) return;
+    if (showing === "grown-ups") showGrownUps();
+    else if (showing === "children" || child < 0) showChildren();
+    else if (showing === "stages" || !visiting) showStages();
 }
 
 function screen(title, ...children) {
@@ -189,7 +251,7 @@ function screen(title, ...children) {
             el("button", {
                 type: "button",
                 className: "lesson-back",
-                textContent: "とけいに もどる",
+                textContent: words(TEXT_BACK_TO_CLOCK),
                 onclick: close,
             }),
             el("h2", { className: "lesson-title", tabIndex: -1 }, ...[title].flat()),
@@ -200,24 +262,26 @@ function screen(title, ...children) {
 }
 
 function children() {
-    const n = ints(x.lesson_children(), 5);
+    const n = ints(x.lesson_children(), CHILDREN_NUMBERS);
     return n.slice(1, 1 + n[0]);
 }
 
 function showChildren() {
     stage = 0;
+    showing = "children";
     dial.detach();
     const known = children();
+    const all = Array.from({ length: LESSON_PICTURES }, (_, picture) => picture);
     const pictures =
-        known.length >= 4
+        known.length >= LESSON_MAX_CHILDREN
             ? known
-            : [...known, ...[0, 1, 2, 3, 4, 5, 6, 7].filter((p) => !known.includes(p))];
+            : [...known, ...all.filter((p) => !known.includes(p))];
     const list = el("div", { className: "lesson-pictures" });
     for (const picture of pictures) {
         const button = el("button", {
             type: "button",
             className: `lesson-picture${known.includes(picture) ? " known" : ""}`,
-            ariaLabel: PICTURES[picture][0],
+            ariaLabel: pictureName(picture),
             onclick: () => {
                 const child = x.lesson_choose_child(picture);
                 if (child < 0) return;
@@ -229,16 +293,17 @@ function showChildren() {
         button.dataset.picture = String(picture);
         list.append(button);
     }
-    screen("だれが れんしゅうする？", list);
+    screen(words(TEXT_WHO), list);
 }
 
-const stars = (count) => `★${count}`;
+const stars = (count) => text(x.lesson_stars(count));
 
 function showStages() {
+    showing = "stages";
     dial.detach();
     const summary = summaryOf(chosen);
     const list = el("div", { className: "lesson-stages" });
-    for (let n = 1; n <= STAGES; n++) {
+    for (let n = 1; n <= LESSON_STAGES; n++) {
         const { open, passed, stars: count } = summary.stages[n - 1];
         const button = el(
             "button",
@@ -255,8 +320,8 @@ function showStages() {
             }),
             el("span", {
                 className: "lesson-stars",
-                textContent: open ? `★${count}` : "🔒",
-                ariaLabel: open ? `ほし ${count}` : "まだ",
+                textContent: open ? stars(count) : "🔒",
+                ariaLabel: open ? text(x.lesson_stars_said(count)) : words(TEXT_LOCKED),
             }),
         );
         button.dataset.stage = String(n);
@@ -265,16 +330,16 @@ function showStages() {
     const change = el("button", {
         type: "button",
         className: "lesson-change",
-        textContent: "ひとを かえる",
+        textContent: words(TEXT_CHANGE_CHILD),
         onclick: showChildren,
     });
-    screen([pictureOf(summary.picture, 36), " どれに する？"], list, change);
+    screen([pictureOf(summary.picture, 36), ` ${words(TEXT_WHICH_STAGE)}`], list, change);
 }
 
 function summaryOf(child) {
     const n = ints(x.lesson_summary(child), SUMMARY_NUMBERS);
     const stagesOf = [];
-    for (let k = 0; k < STAGES; k++) {
+    for (let k = 0; k < LESSON_STAGES; k++) {
         stagesOf.push({
             open: n[4 + 3 * k] !== 0,
             passed: n[5 + 3 * k] !== 0,
@@ -326,15 +391,16 @@ function arrow(label, className, which, unit) {
 }
 
 function showQuestion() {
+    showing = "question";
     const canvas = el("canvas", { className: "lesson-dial" });
     const verdict = el("div", { className: "lesson-verdict", role: "status" });
     verdict.setAttribute("aria-live", "assertive");
     const body = el("div", { className: "lesson-question" }, canvas);
     const side = el("div", { className: "lesson-side" });
     const { mode, hour, minute } = question;
-    if (mode === READ) {
+    if (mode === LESSON_READ) {
         side.append(
-            el("p", { className: "lesson-prompt", textContent: "なんじ なんぷん？" }),
+            el("p", { className: "lesson-prompt", textContent: words(TEXT_QUESTION) }),
             el("div", { className: "lesson-answers" }, ...question.choices.map(answerButton)),
         );
     } else {
@@ -348,15 +414,15 @@ function showQuestion() {
             el(
                 "div",
                 { className: "lesson-arrows" },
-                arrow("▲", "hour", ARROW_HOUR_UP, "じ"),
-                arrow("▲", "minute", ARROW_MINUTE_UP, "ふん"),
-                arrow("▼", "hour", ARROW_HOUR_DOWN, "じ"),
-                arrow("▼", "minute", ARROW_MINUTE_DOWN, "ふん"),
+                arrow("▲", "hour", ARROW_HOUR_UP, words(TEXT_HOUR_UNIT)),
+                arrow("▲", "minute", ARROW_MINUTE_UP, words(TEXT_MINUTE_UNIT)),
+                arrow("▼", "hour", ARROW_HOUR_DOWN, words(TEXT_HOUR_UNIT)),
+                arrow("▼", "minute", ARROW_MINUTE_DOWN, words(TEXT_MINUTE_UNIT)),
             ),
             el("button", {
                 type: "button",
                 className: "lesson-done",
-                textContent: "できた",
+                textContent: words(TEXT_DONE),
                 onclick: () => x.lesson_done(),
             }),
         );
@@ -365,12 +431,13 @@ function showQuestion() {
     body.append(side);
     screen(text(x.lesson_stage_name(question.stage)), body);
     dial.attach(canvas, {
-        settable: mode !== READ,
+        settable: mode !== LESSON_READ,
+        name: words(mode === LESSON_READ ? TEXT_DIAL : TEXT_DIAL_SETTABLE),
         dragMinute: (dx, dy, size) => x.lesson_drag_minute(dx, dy, size),
         dragHour: (dx, dy, size) => x.lesson_drag_hour(dx, dy, size),
         handAt: (dx, dy, size) => x.lesson_hand_at(dx, dy, size),
     });
-    const shown = mode === READ ? { hour, minute } : question.hands;
+    const shown = mode === LESSON_READ ? { hour, minute } : question.hands;
     dial.setHands(shown.hour, shown.minute);
     (root.querySelector(".lesson-answer") ?? root.querySelector(".lesson-arrow"))?.focus();
 }
@@ -380,7 +447,7 @@ function showVerdict({ kind, mistake, highlight, hour, minute, stars: count }) {
     const verdict = root.querySelector(".lesson-verdict");
     if (!verdict) return;
     dial.highlight(highlight);
-    const time = `${digits(hour, minute)}（${reading(hour, minute)}）`;
+    const time = text(x.lesson_shown_time(hour, minute, question.stage));
     verdict.className = `lesson-verdict ${["right", "again", "shown"][kind]}`;
     verdict.dataset.mistake = String(mistake);
     verdict.replaceChildren();
@@ -389,18 +456,18 @@ function showVerdict({ kind, mistake, highlight, hour, minute, stars: count }) {
     if (kind === VERDICT_RIGHT) {
         verdict.append(
             el("span", { className: "lesson-mark", textContent: "◯", ariaHidden: "true" }),
-            el("strong", { textContent: "せいかい！ ★" }),
+            el("strong", { textContent: `${words(TEXT_RIGHT)} ${words(TEXT_STAR)}` }),
             el("span", { textContent: time }),
         );
     } else if (kind === VERDICT_TRY_AGAIN) {
         verdict.append(
-            el("strong", { textContent: "おしいね" }),
+            el("strong", { textContent: words(TEXT_TRY_AGAIN) }),
             el("span", { className: "lesson-hint", textContent: text(x.lesson_hint(mistake)) }),
         );
         return;
     } else {
         verdict.append(
-            el("strong", { textContent: "こたえは" }),
+            el("strong", { textContent: words(TEXT_ANSWER_IS) }),
             el("span", { textContent: time }),
         );
         dial.setHands(hour, minute);
@@ -411,7 +478,7 @@ function showVerdict({ kind, mistake, highlight, hour, minute, stars: count }) {
     const next = el("button", {
         type: "button",
         className: "lesson-next",
-        textContent: "つぎへ",
+        textContent: words(TEXT_NEXT),
         onclick: () => x.lesson_next(),
     });
     verdict.append(next);
@@ -421,10 +488,11 @@ function showVerdict({ kind, mistake, highlight, hour, minute, stars: count }) {
 }
 
 function showCelebration(done, opened) {
+    showing = "celebration";
     const next = el("button", {
         type: "button",
         className: "lesson-next",
-        textContent: opened ? "つぎの れんしゅうへ" : "もどる",
+        textContent: words(opened ? TEXT_NEXT_STAGE : TEXT_BACK),
         onclick: () => {
             if (opened) x.lesson_next();
             else {
@@ -438,11 +506,11 @@ function showCelebration(done, opened) {
         "div",
         { className: "lesson-celebration", role: "status" },
         el("p", { className: "lesson-party", textContent: "🎉" }),
-        el("p", { textContent: `${text(x.lesson_stage_name(done))} クリア！` }),
+        el("p", { textContent: text(x.lesson_stage_cleared(done)) }),
         next,
     );
     dial.detach();
-    screen("やったね！", banner);
+    screen(words(TEXT_WELL_DONE), banner);
     next.focus();
 }
 
@@ -452,6 +520,7 @@ export function close() {
     sound.stopPlaying();
     if (stage) x.lesson_leave_stage();
     stage = 0;
+    showing = "";
     dial.detach();
     root.hidden = true;
     root.replaceChildren();
@@ -462,7 +531,7 @@ async function ensureOpen() {
     if (!opening) opening = load();
     await opening;
     if (!root) {
-        root = el("section", { id: "lesson", ariaLabel: "れんしゅう" });
+        root = el("section", { id: "lesson", ariaLabel: words(TEXT_LESSON) });
         root.addEventListener("keydown", (event) => {
             if (event.key === "Escape") close();
         });
@@ -491,18 +560,13 @@ export async function openGrownUps(page, whenClosed = () => {}) {
     showGrownUps();
 }
 
-function dayWords(day) {
-    if (!day) return "まだ";
-    return `${Math.floor(day / 10000)}/${Math.floor(day / 100) % 100}/${day % 100}`;
-}
-
 function showGrownUps() {
+    showing = "grown-ups";
     const parts = [];
     if (notice)
         parts.push(el("p", { className: "lesson-notice", role: "alert", textContent: notice }));
     const known = children();
-    if (known.length === 0)
-        parts.push(el("p", { textContent: "まだ だれも れんしゅうしていません。" }));
+    if (known.length === 0) parts.push(el("p", { textContent: words(TEXT_NOBODY_YET) }));
     known.forEach((picture, child) => {
         const summary = summaryOf(child);
         const rows = el("table", { className: "lesson-table" });
@@ -510,18 +574,18 @@ function showGrownUps() {
             el(
                 "tr",
                 {},
-                el("th", { textContent: "ステージ" }),
-                el("th", { textContent: "ほし" }),
+                el("th", { textContent: words(TEXT_STAGE_HEADING) }),
+                el("th", { textContent: words(TEXT_STARS_HEADING) }),
                 el("th", { textContent: "" }),
             ),
         );
         summary.stages.forEach(({ open: isOpen, passed, stars: count }, k) => {
             const openButton = isOpen
-                ? el("span", { textContent: passed ? "クリア" : "" })
+                ? el("span", { textContent: passed ? words(TEXT_PASSED) : "" })
                 : el("button", {
                       type: "button",
                       className: "lesson-open-stage",
-                      textContent: "ひらく",
+                      textContent: words(TEXT_OPEN_STAGE),
                       onclick: () => {
                           x.lesson_open_stage(child, k + 1);
                           showGrownUps();
@@ -532,7 +596,7 @@ function showGrownUps() {
                     "tr",
                     {},
                     el("td", { textContent: `${k + 1} ${text(x.lesson_stage_name(k + 1))}` }),
-                    el("td", { className: "lesson-stars", textContent: `★${count}` }),
+                    el("td", { className: "lesson-stars", textContent: stars(count) }),
                     el("td", {}, openButton),
                 ),
             );
@@ -541,11 +605,11 @@ function showGrownUps() {
         const again = el("button", {
             type: "button",
             className: "lesson-again",
-            textContent: "はじめから やりなおす",
+            textContent: words(TEXT_START_AGAIN),
             onclick: () => {
                 asked++;
                 if (asked === 1) {
-                    again.textContent = "ほんとうに やりなおしますか？ もういちど おしてください";
+                    again.textContent = words(TEXT_START_AGAIN_SURE);
                     return;
                 }
                 x.lesson_start_again(child);
@@ -556,10 +620,8 @@ function showGrownUps() {
             el(
                 "article",
                 { className: "lesson-child" },
-                el("h3", {}, pictureOf(picture, 32), ` ${PICTURES[picture][0]}`),
-                el("p", {
-                    textContent: `もんだい ${summary.questions} もん・さいごに れんしゅうした日 ${dayWords(summary.lastDay)}`,
-                }),
+                el("h3", {}, pictureOf(picture, 32), ` ${pictureName(picture)}`),
+                el("p", { textContent: text(x.lesson_child_line(child)) }),
                 el("p", { className: "lesson-advice", textContent: text(x.lesson_advice(child)) }),
                 rows,
                 again,
@@ -567,19 +629,14 @@ function showGrownUps() {
         );
     });
     const teaches = el("ol", { className: "lesson-teaches" });
-    for (let n = 1; n <= STAGES; n++) {
+    for (let n = 1; n <= LESSON_STAGES; n++) {
         teaches.append(el("li", { textContent: text(x.lesson_stage_teaches(n)) }));
     }
     parts.push(
-        el(
-            "details",
-            {},
-            el("summary", { textContent: "それぞれの ステージで まなぶこと" }),
-            teaches,
-        ),
+        el("details", {}, el("summary", { textContent: words(TEXT_STAGES_TEACH) }), teaches),
         fileTools(),
     );
-    screen("おうちのひとへ", el("div", { className: "lesson-grownups" }, ...parts));
+    screen(words(TEXT_GROWN_UPS), el("div", { className: "lesson-grownups" }, ...parts));
 }
 
 // The record saved to a file, and a file loaded in its place once the core has checked it.
@@ -587,7 +644,7 @@ function fileTools() {
     const save = el("button", {
         type: "button",
         className: "lesson-save",
-        textContent: "きろくを ファイルに ほぞん",
+        textContent: words(TEXT_SAVE_FILE),
         onclick: () => {
             const blob = new Blob([text(x.lesson_record())], { type: "text/plain" });
             const link = el("a", { href: URL.createObjectURL(blob), download: "horlo-lesson.txt" });
@@ -606,17 +663,17 @@ function fileTools() {
         if (!file) return;
         const loaded = await file.text();
         const length = writeRecordText(loaded);
-        if (length > RECORD_MAX || x.lesson_check_record(length) !== RECORD_READ) {
-            said.textContent = "この ファイルは よめませんでした。きろくは そのままです。";
+        if (length > LESSON_RECORD_MAX || x.lesson_check_record(length) !== RECORD_READ) {
+            said.textContent = words(TEXT_FILE_REFUSED);
             return;
         }
-        store(RECORD_KEY, loaded);
+        store(LESSON_RECORD_KEY, loaded);
         writeRecordText(loaded);
         x.lesson_open(length, today, Math.floor(Date.now() / 1000));
         notice = "";
         showGrownUps();
-        root.querySelector(".lesson-file-result").textContent = "きろくを よみこみました。";
+        root.querySelector(".lesson-file-result").textContent = words(TEXT_FILE_LOADED);
     });
-    const load = el("label", { className: "lesson-load" }, "ファイルから よみこむ ", picker);
+    const load = el("label", { className: "lesson-load" }, `${words(TEXT_LOAD_FILE)} `, picker);
     return el("div", { className: "lesson-files" }, save, load, said);
 }
