@@ -10,19 +10,42 @@ import {
     ARROW_HOUR_UP,
     ARROW_MINUTE_DOWN,
     ARROW_MINUTE_UP,
+    ASK_CHOICES,
+    ASK_HANDS_HOUR,
+    ASK_HANDS_MINUTE,
+    ASK_HOUR,
+    ASK_MINUTE,
+    ASK_MODE,
     ASK_NUMBERS,
+    ASK_RIGHT_CHOICE,
+    ASK_STAGE,
     CHILDREN_NUMBERS,
+    CHOICE_FIELDS,
+    CHOICE_HOUR,
+    CHOICE_MINUTE,
     LESSON_ASIDE_KEY,
+    LESSON_CHOICES,
     LESSON_MAX_CHILDREN,
     LESSON_PICTURES,
     LESSON_READ,
     LESSON_RECORD_KEY,
     LESSON_RECORD_MAX,
     LESSON_STAGES,
+    PLACE_CHILD,
     PLACE_NUMBERS,
+    PLACE_STAGE,
     RECORD_EMPTY,
     RECORD_READ,
+    STAGE_FIELDS,
+    STAGE_OPEN,
+    STAGE_PASSED,
+    STAGE_STARS,
+    SUMMARY_LAST_DAY,
     SUMMARY_NUMBERS,
+    SUMMARY_PICTURE,
+    SUMMARY_QUESTIONS,
+    SUMMARY_STAGES,
+    SUMMARY_TOP_MISTAKE,
     TEXT_ANSWER_IS,
     TEXT_BACK,
     TEXT_BACK_TO_CLOCK,
@@ -46,8 +69,8 @@ import {
     TEXT_QUESTION,
     TEXT_RIGHT,
     TEXT_SAVE_FILE,
-    TEXT_STAGE_HEADING,
     TEXT_STAGES_TEACH,
+    TEXT_STAGE_HEADING,
     TEXT_STAR,
     TEXT_STARS_HEADING,
     TEXT_START_AGAIN,
@@ -162,14 +185,18 @@ async function say(clips) {
 const effects = {
     ask(address) {
         const n = ints(address, ASK_NUMBERS);
+        const choice = (k) => n.slice(ASK_CHOICES + CHOICE_FIELDS * k);
         question = {
-            stage: n[0],
-            mode: n[1],
-            hour: n[2],
-            minute: n[3],
-            rightChoice: n[5],
-            choices: [0, 1, 2].map((k) => ({ hour: n[6 + 3 * k], minute: n[7 + 3 * k] })),
-            hands: { hour: n[15], minute: n[16] },
+            stage: n[ASK_STAGE],
+            mode: n[ASK_MODE],
+            hour: n[ASK_HOUR],
+            minute: n[ASK_MINUTE],
+            rightChoice: n[ASK_RIGHT_CHOICE],
+            choices: [...Array(LESSON_CHOICES).keys()].map((k) => ({
+                hour: choice(k)[CHOICE_HOUR],
+                minute: choice(k)[CHOICE_MINUTE],
+            })),
+            hands: { hour: n[ASK_HANDS_HOUR], minute: n[ASK_HANDS_MINUTE] },
         };
         stage = question.stage;
         showQuestion();
@@ -234,7 +261,8 @@ function follow(stored) {
         }
         return;
     }
-    const [child, visiting] = ints(x.lesson_place(), PLACE_NUMBERS);
+    const place = ints(x.lesson_place(), PLACE_NUMBERS);
+    const [child, visiting] = [place[PLACE_CHILD], place[PLACE_STAGE]];
     chosen = child;
     stage = visiting;
     if (!root || root.hidden) return;
@@ -340,13 +368,20 @@ function summaryOf(child) {
     const n = ints(x.lesson_summary(child), SUMMARY_NUMBERS);
     const stagesOf = [];
     for (let k = 0; k < LESSON_STAGES; k++) {
+        const at = SUMMARY_STAGES + STAGE_FIELDS * k;
         stagesOf.push({
-            open: n[4 + 3 * k] !== 0,
-            passed: n[5 + 3 * k] !== 0,
-            stars: n[6 + 3 * k],
+            open: n[at + STAGE_OPEN] !== 0,
+            passed: n[at + STAGE_PASSED] !== 0,
+            stars: n[at + STAGE_STARS],
         });
     }
-    return { picture: n[0], questions: n[1], lastDay: n[2], topMistake: n[3], stages: stagesOf };
+    return {
+        picture: n[SUMMARY_PICTURE],
+        questions: n[SUMMARY_QUESTIONS],
+        lastDay: n[SUMMARY_LAST_DAY],
+        topMistake: n[SUMMARY_TOP_MISTAKE],
+        stages: stagesOf,
+    };
 }
 
 function begin(n) {
