@@ -1,96 +1,30 @@
-// The dial on a canvas: the drawing functions the core paints it with (module "horlo", one for
-// each primitive web/module.cpp declares), in device pixels, one to one, so that it is sharp at
-// any devicePixelRatio. The face is drawn once for each size into a canvas of its own; a paint
-// copies it into a back canvas, draws the hands over it there and shows the result on the dial.
-//
-// What the core draws is written down as it draws (a list of primitives, each a plain object)
-// and carried out on a canvas when the page's effects reach it.
+// The dial on a canvas, drawn by the core with a canvas painter (web/canvas-painter.js): its
+// drawing functions are the module "horlo"'s, one for each primitive of web/painter_imports.h.
+// The face is drawn once for each size; a paint copies it into a back canvas, draws the hands
+// over it there and shows the result on the dial.
 import * as core from "./core.js";
-
-// The page's own face first (an unslashed zero, the same on every device), once it has arrived.
-const LABEL_FONT = '"Horlo Maru", "MS Gothic", "IPAGothic", "Noto Sans Mono CJK JP", monospace';
+import { canvasPainter } from "./canvas-painter.js";
 
 let canvas = null;
 let context = null;
-let faceCanvas = null;
 let backCanvas = null;
 let back = null;
 // The hands on the canvas now, over the face as it is; null when the canvas needs all of it.
 let shownHands = null;
 let label = { width: 1, height: 1 }; // the label font's cell in device pixels
 
-// Where the drawing functions write down what the core draws, while it draws.
-let drawn = null;
+const painter = canvasPainter(core.ints);
 
-const css = (colour) => `#${colour.toString(16).padStart(6, "0")}`;
-
-function pairs(address, count) {
-    const n = core.ints(address, 2 * count);
-    const out = [];
-    for (let i = 0; i < 2 * count; i += 2) out.push([n[i], n[i + 1]]);
-    return out;
-}
-
-// The module's drawing functions, each the primitive of web/module.cpp of the same name.
-export const drawing = {
-    fillRect(x, y, width, height, colour) {
-        drawn.push({ kind: "rect", x, y, width, height, colour: css(colour) });
-    },
-    lines(points, count, penWidth, colour) {
-        const ends = pairs(points, 2 * count);
-        const lines = [];
-        for (let i = 0; i < ends.length; i += 2) lines.push([...ends[i], ...ends[i + 1]]);
-        drawn.push({ kind: "lines", penWidth, colour: css(colour), lines });
-    },
-    polyline(points, count, penWidth, colour) {
-        drawn.push({
-            kind: "polyline",
-            penWidth,
-            colour: css(colour),
-            points: pairs(points, count),
-        });
-    },
-    polygon(points, count, fill, outline) {
-        drawn.push({
-            kind: "polygon",
-            fill: css(fill),
-            outline: css(outline),
-            points: pairs(points, count),
-        });
-    },
-    numerals(numbers, count, ink, cell) {
-        const n = core.ints(numbers, 3 * count);
-        const numerals = [];
-        for (let i = 0; i < 3 * count; i += 3)
-            numerals.push({ text: String(n[i]), left: n[i + 1], top: n[i + 2] });
-        drawn.push({ kind: "numerals", ink: css(ink), cell: css(cell), numerals });
-    },
-    copyFace() {
-        const hasFace = faceCanvas !== null && faceCanvas.width > 0 && faceCanvas.height > 0;
-        drawn.push({ kind: hasFace ? "copy face" : "no face" });
-        return hasFace ? 1 : 0;
-    },
-    showDial() {
-        drawn.push({ kind: "show" });
-    },
-};
+// The module's drawing functions, each the primitive of web/painter_imports.h of the same name.
+export const drawing = painter.drawing;
 core.useDrawing(drawing);
 
 // What the core draws while draw() runs, as a list of primitives.
-export function record(draw) {
-    drawn = [];
-    try {
-        draw();
-        return drawn;
-    } finally {
-        drawn = null;
-    }
-}
+export const record = painter.record;
 
 export function attach(element) {
     canvas = element;
     context = canvas.getContext("2d");
-    faceCanvas = document.createElement("canvas");
     backCanvas = document.createElement("canvas");
     back = backCanvas.getContext("2d");
 }
@@ -104,90 +38,8 @@ function deviceSize(width, height) {
     };
 }
 
-// A pen's width as the canvas draws it, and the offset that puts an odd width on whole pixels.
-function pen(target, width) {
-    const w = Math.max(1, width);
-    target.lineWidth = w;
-    return w % 2 === 1 ? 0.5 : 0;
-}
-
-// Each digit fills a cell of the label font, on an opaque cell as the window system draws its
-// text; the glyphs are stretched to the cell's width.
-function drawNumerals(target, { ink, cell, numerals }) {
-    target.font = `${label.height}px ${LABEL_FONT}`;
-    target.textBaseline = "top";
-    const advance = target.measureText("0").width || label.width;
-    for (const { text, left, top } of numerals) {
-        target.fillStyle = cell;
-        target.fillRect(left, top, label.width * text.length, label.height);
-        target.fillStyle = ink;
-        target.save();
-        target.translate(left, top);
-        target.scale(label.width / advance, 1);
-        target.fillText(text, 0, 0);
-        target.restore();
-    }
-}
-
-// One primitive carried out on a canvas's context.
-function draw(target, primitive) {
-    switch (primitive.kind) {
-        case "rect":
-            target.fillStyle = primitive.colour;
-            target.fillRect(primitive.x, primitive.y, primitive.width, primitive.height);
-            break;
-        case "lines": {
-            // Square ends for the face's lines, as the page has always drawn them.
-            target.strokeStyle = primitive.colour;
-            target.lineCap = "square";
-            const o = pen(target, primitive.penWidth);
-            target.beginPath();
-            for (const [x1, y1, x2, y2] of primitive.lines) {
-                target.moveTo(x1 + o, y1 + o);
-                target.lineTo(x2 + o, y2 + o);
-            }
-            target.stroke();
-            break;
-        }
-        case "polyline": {
-            target.strokeStyle = primitive.colour;
-            target.lineCap = "butt";
-            const o = pen(target, primitive.penWidth);
-            target.beginPath();
-            primitive.points.forEach(([x, y], i) =>
-                (i === 0 ? target.moveTo : target.lineTo).call(target, x + o, y + o),
-            );
-            target.stroke();
-            break;
-        }
-        case "polygon":
-            target.fillStyle = primitive.fill;
-            target.strokeStyle = primitive.outline;
-            target.lineWidth = 1;
-            target.beginPath();
-            primitive.points.forEach(([x, y], i) =>
-                (i === 0 ? target.moveTo : target.lineTo).call(target, x + 0.5, y + 0.5),
-            );
-            target.closePath();
-            target.fill();
-            target.stroke();
-            break;
-        case "numerals":
-            drawNumerals(target, primitive);
-            break;
-        case "copy face":
-            target.drawImage(faceCanvas, 0, 0);
-            break;
-    }
-}
-
 function drawFace(w, h) {
-    faceCanvas.width = w;
-    faceCanvas.height = h;
-    if (w === 0 || h === 0) return;
-    const target = faceCanvas.getContext("2d");
-    for (const primitive of record(() => core.drawFace(w, h, label.width, label.height)))
-        draw(target, primitive);
+    painter.keepFace(w, h, label, () => core.drawFace(w, h, label.width, label.height));
 }
 
 // Lays the dial out at width x height CSS pixels with the label font of the layout.
@@ -255,7 +107,7 @@ export function paint(shot) {
     const areas = shownHands === null ? [[0, 0, w, h]] : changedAreas(shownHands, hands);
     shownHands = hands;
     if (areas.length === 0) return;
-    for (const primitive of primitives) draw(back, primitive);
+    for (const primitive of primitives) painter.draw(back, primitive);
     for (const [x, y, width, height] of areas) {
         const [left, top] = [Math.max(0, x), Math.max(0, y)];
         const right = Math.min(w, x + width);

@@ -1,13 +1,14 @@
 // The learning path's C side, compiled into its own standalone WebAssembly module, lesson.wasm,
-// which the page loads only when れんしゅう is opened: the lesson's effects as functions the page
-// imports (module "lesson"), and the entry points the page calls (the exports, all named
-// lesson_...). The page draws, plays and stores what these ask for and reports the child's
-// input through the exports; every rule is in core/lesson. Texts cross as UTF-8, NUL-terminated,
-// at addresses in the module's memory; a text or an array answered by an export stays valid
-// until the next call of the same export.
+// which the page loads only when れんしゅう is opened: the lesson's effects and the dial's drawing
+// functions as functions the page imports (module "lesson"), and the entry points the page calls
+// (the exports, all named lesson_...). The page draws, plays and stores what these ask for and
+// reports the child's input through the exports; every rule is in core/lesson. Texts cross as
+// UTF-8, NUL-terminated, at addresses in the module's memory; a text or an array answered by an
+// export stays valid until the next call of the same export.
 #include "core/clock/random.h"
 #include "core/input/drag_rules.h"
 #include "core/lesson/lesson.h"
+#include "core/lesson/lesson_dial.h"
 
 #if defined(__wasm__)
 #define LESSON_IMPORT(name) __attribute__((import_module("lesson"), import_name(name)))
@@ -15,11 +16,16 @@
 #define LESSON_IMPORT(name)
 #endif
 
+// The dial's drawing functions, imported from the module "lesson" with the clock's signatures:
+// webPainter.
+#define PAINTER_IMPORT LESSON_IMPORT
+#include "web/painter_imports.h"
+
 // The effects the page carries out; each is documented at LessonFrontEnd in core/lesson/lesson.h.
 extern "C" {
-// A question as ASK_NUMBERS integers: stage, mode (a LessonMode), hour, minute, 1 when the time
-// comes back, the right choice (0 to 2; -1 when the hands are set); the three choices as hour,
-// minute, mistake (a Mistake); where the hands start as hour, minute.
+// A question as ASK_NUMBERS integers (AskField below): stage, mode (a LessonMode), hour, minute,
+// 1 when the time comes back, the right choice (0 to 2; -1 when the hands are set); the three
+// choices as hour, minute, mistake (a Mistake); where the hands start as hour, minute.
 LESSON_IMPORT("ask") void ImportAsk(const int* numbers);
 LESSON_IMPORT("showHands") void ImportShowHands(int hour, int minute);
 // kind is a LessonVerdictKind, mistake a Mistake, highlight a DialHighlight; hour and minute the
@@ -34,28 +40,49 @@ LESSON_IMPORT("storeRecord") void ImportStoreRecord(const char* text);
 
 namespace {
 
-// How many integers the arrays handed to the page hold (tools/gen-ids.js gives the page these).
-const int ASK_NUMBERS = 6 + 3 * LESSON_CHOICES + 2;
-const int SUMMARY_NUMBERS = 4 + 3 * LESSON_STAGES;
-const int CHILDREN_NUMBERS = 1 + LESSON_MAX_CHILDREN;
-const int PLACE_NUMBERS = 2;
+// Where each number sits in the arrays handed to the page, and how many each holds
+// (tools/gen-ids.js gives the page these).
+enum ChoiceField { CHOICE_HOUR, CHOICE_MINUTE, CHOICE_MISTAKE, CHOICE_FIELDS };
+enum StageField { STAGE_OPEN, STAGE_PASSED, STAGE_STARS, STAGE_FIELDS };
+enum AskField {
+    ASK_STAGE,
+    ASK_MODE,
+    ASK_HOUR,
+    ASK_MINUTE,
+    ASK_COMEBACK,
+    ASK_RIGHT_CHOICE,
+    ASK_CHOICES, // CHOICE_FIELDS for each choice
+    ASK_HANDS_HOUR = ASK_CHOICES + CHOICE_FIELDS * LESSON_CHOICES,
+    ASK_HANDS_MINUTE,
+    ASK_NUMBERS,
+};
+enum SummaryField {
+    SUMMARY_PICTURE,
+    SUMMARY_QUESTIONS,
+    SUMMARY_LAST_DAY,
+    SUMMARY_TOP_MISTAKE,
+    SUMMARY_STAGES, // STAGE_FIELDS for each stage
+    SUMMARY_NUMBERS = SUMMARY_STAGES + STAGE_FIELDS * LESSON_STAGES,
+};
+enum PlaceField { PLACE_CHILD, PLACE_STAGE, PLACE_NUMBERS };
+const int CHILDREN_NUMBERS = 1 + LESSON_MAX_CHILDREN; // the count, then each child's picture
 
 void WebAsk(const LessonQuestion& q) {
     int asked[ASK_NUMBERS];
-    int* at = asked;
-    *at++ = q.stage;
-    *at++ = q.mode;
-    *at++ = q.time.hour;
-    *at++ = q.time.minute;
-    *at++ = q.comeback ? 1 : 0;
-    *at++ = q.rightChoice;
+    asked[ASK_STAGE] = q.stage;
+    asked[ASK_MODE] = q.mode;
+    asked[ASK_HOUR] = q.time.hour;
+    asked[ASK_MINUTE] = q.time.minute;
+    asked[ASK_COMEBACK] = q.comeback ? 1 : 0;
+    asked[ASK_RIGHT_CHOICE] = q.rightChoice;
     for (int k = 0; k < LESSON_CHOICES; k++) {
-        *at++ = q.choices[k].hour;
-        *at++ = q.choices[k].minute;
-        *at++ = q.choiceMistakes[k];
+        int* choice = asked + ASK_CHOICES + CHOICE_FIELDS * k;
+        choice[CHOICE_HOUR] = q.choices[k].hour;
+        choice[CHOICE_MINUTE] = q.choices[k].minute;
+        choice[CHOICE_MISTAKE] = q.choiceMistakes[k];
     }
-    *at++ = q.hands.hour;
-    *at++ = q.hands.minute;
+    asked[ASK_HANDS_HOUR] = q.hands.hour;
+    asked[ASK_HANDS_MINUTE] = q.hands.minute;
     ImportAsk(asked);
 }
 
@@ -108,6 +135,7 @@ char* lesson_record_buffer() {
 // RECORD_EMPTY leaves a fresh record, and the page keeps the text aside and tells the grown-up.
 int lesson_open(int length, int today, int calendarSeconds) {
     UseWebFrontEnd();
+    BuildDialTables(); // before the dial's first paint
     randomState = InitialRandomState();
     StirRandom(calendarSeconds);
     return LessonOpen(session, recordText, length < 0 ? 0 : static_cast<size_t>(length), today);
@@ -129,8 +157,8 @@ int lesson_follow_record(int length) {
 // Where the session stands: the child chosen (-1 for none) and the stage being visited (0 for
 // none), as PLACE_NUMBERS integers.
 const int* lesson_place() {
-    numbers[0] = session.child;
-    numbers[1] = session.phase == PHASE_CHOOSING ? 0 : session.stage;
+    numbers[PLACE_CHILD] = session.child;
+    numbers[PLACE_STAGE] = session.phase == PHASE_CHOOSING ? 0 : session.stage;
     return numbers;
 }
 
@@ -170,9 +198,33 @@ void lesson_drag_hour(int dx, int dy, int dialSide) {
         LessonMoveHourHand(session, hour);
 }
 
-// あわせる: the hand (a LessonHand) a press at (dx, dy) from the dial's centre takes hold of.
+// あわせる: the hand (a LessonHand) a press at (dx, dy) from the dial's centre takes hold of, on
+// the hands as set.
 int lesson_hand_at(int dx, int dy, int dialSide) {
-    return HandAtPointer(dx, dy, dialSide);
+    return HandAtPointer(session.hands, dx, dy, dialSide);
+}
+
+// The numerals' font of a w x h dial: its height, then its width.
+const int* lesson_dial_font(int w, int h) {
+    const FontSize font = LessonDialFont(w, h);
+    static int size[2];
+    size[0] = font.height;
+    size[1] = font.width;
+    return size;
+}
+
+// The face of a w x h dial, drawn with the page's drawing functions for the page to keep.
+void lesson_draw_face(int w, int h) {
+    DrawLessonDialFace(webPainter, w, h);
+}
+
+// A paint of a w x h dial with the hands at hour:minute and the highlight (a DialHighlight) the
+// verdict named, HIGHLIGHT_NONE for none, with the page's drawing functions.
+void lesson_paint(int w, int h, int hour, int minute, int highlight) {
+    const DialHighlight lit = highlight >= HIGHLIGHT_NONE && highlight <= HIGHLIGHT_DIRECTION
+                                  ? static_cast<DialHighlight>(highlight)
+                                  : HIGHLIGHT_NONE;
+    PaintLessonDial(webPainter, TimeOf(hour, minute), lit, w, h);
 }
 
 // あわせる: an arrow (a LessonArrow) pressed.
@@ -221,15 +273,15 @@ const int* lesson_summary(int child) {
     if (!ValidChild(child))
         return nullptr;
     const ChildSummary summary = SummaryOf(session.record.children[child]);
-    int* at = numbers;
-    *at++ = summary.picture;
-    *at++ = summary.questions;
-    *at++ = summary.lastDay;
-    *at++ = summary.topMistake;
+    numbers[SUMMARY_PICTURE] = summary.picture;
+    numbers[SUMMARY_QUESTIONS] = summary.questions;
+    numbers[SUMMARY_LAST_DAY] = summary.lastDay;
+    numbers[SUMMARY_TOP_MISTAKE] = summary.topMistake;
     for (int n = 0; n < LESSON_STAGES; n++) {
-        *at++ = summary.open[n];
-        *at++ = summary.passed[n];
-        *at++ = summary.stars[n];
+        int* stage = numbers + SUMMARY_STAGES + STAGE_FIELDS * n;
+        stage[STAGE_OPEN] = summary.open[n];
+        stage[STAGE_PASSED] = summary.passed[n];
+        stage[STAGE_STARS] = summary.stars[n];
     }
     return numbers;
 }

@@ -1,6 +1,7 @@
 // The page's start: the core loaded with the effects this page carries out, the settings read
 // through the core, and the input wired. The core holds every rule of the clock; this page draws,
 // writes, plays and keeps what the core asks for, in the order it asks.
+import { canvasPainter } from "./canvas-painter.js";
 import * as core from "./core.js";
 import * as dial from "./dial.js";
 import { act, busy, configure, deliver, dropTicks } from "./effects.js";
@@ -118,7 +119,7 @@ function attachLesson(client) {
         const lesson = await import("./lesson/lesson.js");
         client.inert = true;
         document.getElementById("menubar").inert = true;
-        await open(lesson)({ loadCore, sound }, () => {
+        await open(lesson)({ loadCore, sound, canvasPainter }, () => {
             client.inert = false;
             document.getElementById("menubar").inert = false;
             opener.focus();

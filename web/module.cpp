@@ -5,9 +5,8 @@
 // clock. Texts cross as UTF-8, NUL-terminated, at addresses in the module's memory.
 //
 // The dial is drawn by the core with the page's drawing functions, one import for each primitive
-// of a Painter (core/display/draw.h). Points cross as x, y pairs of 32-bit integers and colours
-// as 0xRRGGBB, at addresses valid during the call. The layout crosses as one array of 32-bit
-// integers, laid out as its export tells, valid until the next call.
+// of a Painter (core/display/draw.h, web/painter_imports.h). The layout crosses as one array of
+// 32-bit integers, laid out as its export tells, valid until the next call.
 #include "core/front_end.h"
 #include "core/shell/program.h"
 #include "core/clock/clock.h"
@@ -24,6 +23,10 @@
 #else
 #define HORLO_IMPORT(name)
 #endif
+
+// The dial's drawing functions, imported from the module "horlo": webPainter.
+#define PAINTER_IMPORT HORLO_IMPORT
+#include "web/painter_imports.h"
 
 // The effects the page carries out; each is documented in core/front_end.h.
 extern "C" {
@@ -57,23 +60,6 @@ HORLO_IMPORT("confirmQuit") void ImportConfirmQuit();
 HORLO_IMPORT("pickFont") void ImportPickFont();
 HORLO_IMPORT("showHelp") void ImportShowHelp();
 HORLO_IMPORT("runSibling") void ImportRunSibling();
-
-// The dial's drawing, each the Painter primitive of the same name; a point is an x, y pair.
-// The rectangle from (x, y), width x height, filled.
-HORLO_IMPORT("fillRect") void ImportFillRect(int x, int y, int width, int height, int colour);
-// count lines with one pen, each its start point and then its end point.
-HORLO_IMPORT("lines") void ImportLines(const int* points, int count, int penWidth, int colour);
-// One line through count points.
-HORLO_IMPORT("polyline")
-void ImportPolyline(const int* points, int count, int penWidth, int colour);
-// The polygon through count points, filled and outlined with a one-pixel pen.
-HORLO_IMPORT("polygon") void ImportPolygon(const int* points, int count, int fill, int outline);
-// count numerals in the label font, each as its value, left, top: ink on opaque cells.
-HORLO_IMPORT("numerals") void ImportNumerals(const int* numerals, int count, int ink, int cell);
-// A paint starts from the face drawn last; 0 when there is none.
-HORLO_IMPORT("copyFace") int ImportCopyFace();
-// The finished picture shown.
-HORLO_IMPORT("showDial") void ImportShowDial();
 }
 
 static void WebReadLocalTime(LocalTime* now) {
@@ -140,63 +126,6 @@ static int StoredSettingInBuffer(int length, int fallback) {
 static int WebReadSetting(const char* key, int fallback) {
     return StoredSettingInBuffer(ImportReadSetting(key, textBuffer, TEXT_BUFFER_SIZE), fallback);
 }
-
-static int Rgb(const DialColour& colour) {
-    return colour.red << 16 | colour.green << 8 | colour.blue;
-}
-
-static const int* Pairs(const DialPoint* points) {
-    static_assert(sizeof(DialPoint) == 2 * sizeof(int) && sizeof(DialLine) == 2 * sizeof(DialPoint),
-                  "points and lines are x, y pairs");
-    return &points->x;
-}
-
-static void WebFillRect(int x, int y, int width, int height, const DialColour& colour) {
-    ImportFillRect(x, y, width, height, Rgb(colour));
-}
-
-static void WebLines(const DialLine* lines, int count, int penWidth, const DialColour& colour) {
-    ImportLines(Pairs(&lines->from), count, penWidth, Rgb(colour));
-}
-
-static void WebPolyline(const DialPoint* points, int count, int penWidth,
-                        const DialColour& colour) {
-    ImportPolyline(Pairs(points), count, penWidth, Rgb(colour));
-}
-
-static void WebPolygon(const DialPoint* corners, int count, const DialColour& fill,
-                       const DialColour& outline) {
-    ImportPolygon(Pairs(corners), count, Rgb(fill), Rgb(outline));
-}
-
-static void WebNumerals(const DialNumeral* numerals, int count, const DialColour& ink,
-                        const DialColour& cell) {
-    int values[3 * DIAL_NUMERALS];
-    count = count < DIAL_NUMERALS ? count : DIAL_NUMERALS;
-    for (int n = 0; n < count; n++) {
-        int value = 0;
-        for (int i = 0; i < numerals[n].length; i++)
-            value = value * 10 + (numerals[n].text[i] - '0');
-        values[3 * n] = value;
-        values[3 * n + 1] = numerals[n].topLeft.x;
-        values[3 * n + 2] = numerals[n].topLeft.y;
-    }
-    ImportNumerals(values, count, Rgb(ink), Rgb(cell));
-}
-
-static bool WebCopyFace() {
-    return ImportCopyFace() != 0;
-}
-
-static const Painter webPainter = {
-    .fillRect = WebFillRect,
-    .lines = WebLines,
-    .polyline = WebPolyline,
-    .polygon = WebPolygon,
-    .numerals = WebNumerals,
-    .copyFace = WebCopyFace,
-    .showDial = ImportShowDial,
-};
 
 static ClockState state;
 

@@ -2,8 +2,6 @@
 // with integer arithmetic only.
 #include "core/display/display.h"
 
-#include <stdio.h>
-
 // A tick pen is side / TICK_PEN_DIVISOR wide: the thinnest line on a small dial.
 static const int TICK_PEN_DIVISOR = 90;
 
@@ -26,16 +24,24 @@ static int SecondPenWidth(int side) {
     return side >= 400 ? 3 : side / 200 + 1;
 }
 
-// "12", "1" .. "11" centred on their anchors: a two-digit number is two cells wide, a one-digit
-// number one.
+DialNumeral CentredNumeral(int value, DialPoint anchor, int labelWidth, int labelHeight) {
+    DialNumeral numeral = {};
+    // Written digit by digit: no formatted printing in the modules that draw a dial.
+    if (value >= 10)
+        numeral.text[numeral.length++] = static_cast<char>('0' + value / 10 % 10);
+    numeral.text[numeral.length++] = static_cast<char>('0' + value % 10);
+    // A two-digit number is two cells wide, a one-digit number one.
+    const int halfWidth = numeral.length == 2 ? labelWidth : labelWidth / 2;
+    numeral.topLeft = DialPoint{anchor.x - halfWidth, anchor.y - labelHeight / 2};
+    return numeral;
+}
+
+// "12", "1" .. "11" centred on their anchors.
 static void DescribeNumerals(int w, int h, int labelWidth, int labelHeight, DialFace* face) {
-    for (int n = 0; n < DIAL_NUMERALS; n++) {
-        DialNumeral& numeral = face->numerals[n];
-        numeral.length = snprintf(numeral.text, sizeof numeral.text, "%d", n == 0 ? 12 : n);
-        DialPoint anchor = ToClient(dialTables.numeralAnchor, 5 * n, w, h);
-        int halfWidth = numeral.length == 2 ? labelWidth : labelWidth / 2;
-        numeral.topLeft = DialPoint{anchor.x - halfWidth, anchor.y - labelHeight / 2};
-    }
+    for (int n = 0; n < DIAL_NUMERALS; n++)
+        face->numerals[n] =
+            CentredNumeral(n == 0 ? 12 : n, ToClient(dialTables.numeralAnchor, 5 * n, w, h),
+                           labelWidth, labelHeight);
 }
 
 void DescribeDialFace(int w, int h, int labelWidth, int labelHeight, DialFace* face) {
@@ -62,6 +68,14 @@ static void HandCorners(const DialHandTable& tip, const DialHandTable& left,
     corners[3] = ToClient(right, i, w, h);
 }
 
+void DescribeHandsAt(int hourDegree, int minuteDegree, int w, int h, DialHands* hands) {
+    const DialTables& t = dialTables;
+    HandCorners(t.hourTip, t.hourLeft, t.hourTail, t.hourRight, hourDegree, w, h, hands->hourHand);
+    HandCorners(t.minuteTip, t.minuteLeft, t.minuteTail, t.minuteRight, minuteDegree, w, h,
+                hands->minuteHand);
+    hands->hasSecondHand = false;
+}
+
 void DescribeDialHands(const ClockState& s, int w, int h, DialHands* hands) {
     // A question shows its own time; the clock's time waits behind it. Not following, the clock
     // holds no seconds (StopTimer clears them): the minute hand stands on its minute.
@@ -70,12 +84,8 @@ void DescribeDialHands(const ClockState& s, int w, int h, DialHands* hands) {
 
     // Degree indices: the hour hand moves half a degree a minute, the minute hand a degree
     // every ten seconds, the second hand a degree every 167 ms (the follow timer's period).
+    DescribeHandsAt(shownHour * 30 + shownMinute / 2, shownMinute * 6 + s.second / 10, w, h, hands);
     const DialTables& t = dialTables;
-    HandCorners(t.hourTip, t.hourLeft, t.hourTail, t.hourRight, shownHour * 30 + shownMinute / 2, w,
-                h, hands->hourHand);
-    HandCorners(t.minuteTip, t.minuteLeft, t.minuteTail, t.minuteRight,
-                shownMinute * 6 + s.second / 10, w, h, hands->minuteHand);
-
     hands->hasSecondHand = s.followTimer != 0;
     const int si = s.second * 6 + s.millisecond / SECOND_STEP_MS;
     hands->secondHand[0] = ToClient(t.secondTip, si, w, h);

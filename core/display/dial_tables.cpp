@@ -32,14 +32,14 @@ void BuildDialTables() {
         double tail = phi + DIAL_PI;
         double left = phi + DIAL_QUARTER_TURN;
         double right = phi + DIAL_THREE_QUARTER_TURN;
-        SetPoint(t.hourTip, i, 150, phi);
-        SetPoint(t.hourLeft, i, 14, left);
-        SetPoint(t.hourTail, i, 30, tail);
-        SetPoint(t.hourRight, i, 14, right);
-        SetPoint(t.minuteTip, i, 200, phi);
-        SetPoint(t.minuteLeft, i, 10, left);
-        SetPoint(t.minuteTail, i, 40, tail);
-        SetPoint(t.minuteRight, i, 10, right);
+        SetPoint(t.hourTip, i, DIAL_HOUR_TIP_RADIUS, phi);
+        SetPoint(t.hourLeft, i, DIAL_HOUR_SIDE_RADIUS, left);
+        SetPoint(t.hourTail, i, DIAL_HOUR_TAIL_RADIUS, tail);
+        SetPoint(t.hourRight, i, DIAL_HOUR_SIDE_RADIUS, right);
+        SetPoint(t.minuteTip, i, DIAL_MINUTE_TIP_RADIUS, phi);
+        SetPoint(t.minuteLeft, i, DIAL_MINUTE_SIDE_RADIUS, left);
+        SetPoint(t.minuteTail, i, DIAL_MINUTE_TAIL_RADIUS, tail);
+        SetPoint(t.minuteRight, i, DIAL_MINUTE_SIDE_RADIUS, right);
         SetPoint(t.secondTip, i, 220, phi);
         SetPoint(t.secondTail, i, 60, tail);
     }
@@ -49,7 +49,7 @@ void BuildDialTables() {
         double phi = static_cast<double>(450 - 6 * j) * DIAL_DEGREE;
         SetPoint(t.tickOuter, j, 220, phi);
         SetPoint(t.tickInner, j, 200, phi);
-        SetPoint(t.numeralAnchor, j, 170, phi);
+        SetPoint(t.numeralAnchor, j, DIAL_NUMERAL_RADIUS, phi);
     }
 }
 

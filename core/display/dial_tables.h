@@ -16,6 +16,15 @@ const double DIAL_DEGREE = DIAL_PI / 180;
 const double DIAL_QUARTER_TURN = 1.57079632675;       // DIAL_PI / 2
 const double DIAL_THREE_QUARTER_TURN = 4.71238898025; // 3 * DIAL_PI / 2, as a literal
 
+// The radii of the tables that the hands' kites and the numerals are drawn from.
+const int DIAL_HOUR_TIP_RADIUS = 150;
+const int DIAL_HOUR_SIDE_RADIUS = 14;
+const int DIAL_HOUR_TAIL_RADIUS = 30;
+const int DIAL_MINUTE_TIP_RADIUS = 200;
+const int DIAL_MINUTE_SIDE_RADIUS = 10;
+const int DIAL_MINUTE_TAIL_RADIUS = 40;
+const int DIAL_NUMERAL_RADIUS = 170;
+
 struct DialHandTable {
     int x[DIAL_POSITIONS];
     int y[DIAL_POSITIONS];
@@ -30,19 +39,20 @@ struct DialTickTable {
 // 90 = 3 o'clock); "left" and "right" are as seen from the centre looking along the hand.
 // Tick tables are indexed by minute position 0 to 59.
 struct DialTables {
-    DialHandTable hourTip;       // radius 150
-    DialHandTable hourLeft;      // radius 14, a quarter turn on
-    DialHandTable hourTail;      // radius 30, opposite the hand
-    DialHandTable hourRight;     // radius 14, three quarter turns on
-    DialHandTable minuteTip;     // radius 200
-    DialHandTable minuteLeft;    // radius 10
-    DialHandTable minuteTail;    // radius 40
-    DialHandTable minuteRight;   // radius 10
-    DialHandTable secondTip;     // radius 220
-    DialHandTable secondTail;    // radius 60
-    DialTickTable tickOuter;     // radius 220
-    DialTickTable tickInner;     // radius 200; also the ends of the spokes
-    DialTickTable numeralAnchor; // radius 170; centres of the numerals at ticks 0, 5, .., 55
+    DialHandTable hourTip;     // DIAL_HOUR_TIP_RADIUS
+    DialHandTable hourLeft;    // DIAL_HOUR_SIDE_RADIUS, a quarter turn on
+    DialHandTable hourTail;    // DIAL_HOUR_TAIL_RADIUS, opposite the hand
+    DialHandTable hourRight;   // DIAL_HOUR_SIDE_RADIUS, three quarter turns on
+    DialHandTable minuteTip;   // DIAL_MINUTE_TIP_RADIUS
+    DialHandTable minuteLeft;  // DIAL_MINUTE_SIDE_RADIUS
+    DialHandTable minuteTail;  // DIAL_MINUTE_TAIL_RADIUS
+    DialHandTable minuteRight; // DIAL_MINUTE_SIDE_RADIUS
+    DialHandTable secondTip;   // radius 220
+    DialHandTable secondTail;  // radius 60
+    DialTickTable tickOuter;   // radius 220
+    DialTickTable tickInner;   // radius 200; also the ends of the spokes
+    DialTickTable
+        numeralAnchor; // DIAL_NUMERAL_RADIUS; centres of the numerals at ticks 0, 5, .., 55
 };
 
 // Zero until BuildDialTables runs; read-only afterwards.

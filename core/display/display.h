@@ -55,6 +55,13 @@ struct DialHands {
 // The face of a w x h dial whose numerals are drawn in a labelWidth x labelHeight font.
 void DescribeDialFace(int w, int h, int labelWidth, int labelHeight, DialFace* face);
 
+// The hour hand at hourDegree and the minute hand at minuteDegree (whole degrees clockwise from
+// 12, 0 to 359) on a w x h dial; no second hand.
+void DescribeHandsAt(int hourDegree, int minuteDegree, int w, int h, DialHands* hands);
+
+// value (0 to 99) as a numeral centred on anchor in a labelWidth x labelHeight font.
+DialNumeral CentredNumeral(int value, DialPoint anchor, int labelWidth, int labelHeight);
+
 // The hands of a w x h dial for the time shown: the question's during a quiz, else the clock's.
 void DescribeDialHands(const ClockState& s, int w, int h, DialHands* hands);
 

@@ -311,11 +311,15 @@ RecordReadResult LessonFollowRecord(LessonSession& s, const char* text, size_t l
 // (dx, dy) from the dial's centre, as for MinuteTowardPointer; -1 near the centre. The short hand
 // goes where the finger takes it: to set 3:50 it is put just before the 4, not on the 3.
 int HourTowardPointer(int dx, int dy, int dialSide, int minute);
-// The hand a press at (dx, dy) from the dial's centre takes hold of: the short hour hand near the
-// centre (within LESSON_HOUR_GRAB_PERCENT of the radius), the long minute hand further out.
+// The hand a press at (dx, dy) from the centre of a dial showing hands takes hold of: the one whose
+// line it lies along, no further than LESSON_HAND_REACH_PERCENT of the radius across the line,
+// between the centre and that much past the tip; where both hands or neither are that near, the
+// short hour hand near the centre (within LESSON_HOUR_GRAB_PERCENT of the radius) and the long
+// minute hand further out. Reads the dial tables (BuildDialTables); in lesson_dial.cpp.
 enum LessonHand { HAND_MINUTE, HAND_HOUR };
+const int LESSON_HAND_REACH_PERCENT = 15;
 const int LESSON_HOUR_GRAB_PERCENT = 55;
-LessonHand HandAtPointer(int dx, int dy, int dialSide);
+LessonHand HandAtPointer(LessonTime hands, int dx, int dy, int dialSide);
 // Whether progress has passed its stage: LESSON_PASS_RIGHT of the last LESSON_PASS_WINDOW
 // questions right at the first try.
 bool PassesStage(const StageProgress& progress);

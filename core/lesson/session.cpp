@@ -232,13 +232,6 @@ int HourTowardPointer(int dx, int dy, int dialSide, int minute) {
     return (pointer * 12 - minute + 30 + 12 * 60) / 60 % 12;
 }
 
-LessonHand HandAtPointer(int dx, int dy, int dialSide) {
-    // Compared squared, in hundredths of the radius (dialSide / 2).
-    const long long distance = 200LL * 200LL * (1LL * dx * dx + 1LL * dy * dy);
-    const long long reach = 1LL * LESSON_HOUR_GRAB_PERCENT * dialSide;
-    return distance < reach * reach ? HAND_HOUR : HAND_MINUTE;
-}
-
 RecordReadResult LessonOpen(LessonSession& s, const char* text, size_t length, int today) {
     s = LessonSession{};
     s.today = today;

@@ -10,6 +10,7 @@
 
 #include "core/clock/clock.h"
 #include "core/display/display.h"
+#include "core/lesson/lesson_dial.h"
 #include "core/shell/program.h"
 #include "res/resource.h"
 #include "tests/shared/tables.h"
@@ -122,8 +123,21 @@ std::vector<Case> ReadTable() {
     return cases;
 }
 
+// The highlights by their names in the table, in DialHighlight's order.
+const char* const HIGHLIGHTS[] = {"none",        "both-hands", "hour-hand",
+                                  "minute-hand", "numerals",   "direction"};
+
+DialHighlight HighlightNamed(const std::string& name) {
+    for (int k = 0; k <= HIGHLIGHT_DIRECTION; k++)
+        if (name == HIGHLIGHTS[k])
+            return static_cast<DialHighlight>(k);
+    FAIL("no highlight " << name);
+    return HIGHLIGHT_NONE;
+}
+
 // "face W H LABELWIDTH LABELHEIGHT", "paint W H at H:M" (set with the hour and minute buttons),
-// "paint W H following H:M:S.MS" (いまのじかん at that local time).
+// "paint W H following H:M:S.MS" (いまのじかん at that local time), "lesson-face W H",
+// "lesson-paint W H at H:M HIGHLIGHT".
 std::vector<std::string> Draw(const std::string& title) {
     std::istringstream words(title);
     std::string what, how, time;
@@ -136,7 +150,20 @@ std::vector<std::string> Draw(const std::string& title) {
         DrawDialFace(recordingPainter, w, h, labelWidth, labelHeight);
         return drawn;
     }
+    if (what == "lesson-face") {
+        DrawLessonDialFace(recordingPainter, w, h);
+        return drawn;
+    }
     words >> how >> time;
+    if (what == "lesson-paint") {
+        std::string highlight;
+        words >> highlight;
+        LessonTime hands = {};
+        sscanf(time.c_str(), "%d:%d", &hands.hour, &hands.minute);
+        hands.hour %= 12;
+        PaintLessonDial(recordingPainter, hands, HighlightNamed(highlight), w, h);
+        return drawn;
+    }
     UseRecordingFrontEnd();
     ClockState s;
     OpenClock(s, 0);

@@ -10,6 +10,7 @@
 
 #include "core/clock/random.h"
 #include "core/lesson/lesson.h"
+#include "core/lesson/lesson_dial.h"
 #include "res/voice/lesson/clips.h"
 
 namespace {
@@ -338,20 +339,56 @@ TEST_CASE("the hour hand follows the pointer to where it stands at the minutes s
     }
 }
 
-TEST_CASE("a press near the centre takes the hour hand, further out the minute hand") {
-    const int side = 200; // radius 100: the hour hand within 55 pixels
+TEST_CASE("a press takes the hand whose line it lies along, else the nearer one by distance") {
+    BuildDialTables();
+    const int side = 200; // radius 100: the hour hand 62 pixels long, the minute hand 83
     struct Case {
+        LessonTime hands;
         int dx, dy;
         LessonHand hand;
     };
     const Case cases[] = {
-        {0, 0, HAND_HOUR},     {0, -54, HAND_HOUR},      {38, 38, HAND_HOUR},
-        {0, 55, HAND_MINUTE},  {-40, 40, HAND_MINUTE},   {0, -90, HAND_MINUTE},
-        {300, 0, HAND_MINUTE}, {-30000, 0, HAND_MINUTE},
+        // 3:00, the hands apart: along each hand, inside the 55 % ring and out of it.
+        {{3, 0}, 30, 0, HAND_HOUR},
+        {{3, 0}, 0, -30, HAND_MINUTE}, // on the minute hand, near the centre
+        {{3, 0}, 70, 3, HAND_HOUR},    // past the 55 % ring, within the hour hand's reach
+        {{3, 0}, 0, -83, HAND_MINUTE}, // the minute hand's tip
+        {{3, 0}, 10, -12, HAND_HOUR},  // near both lines, at the centre: by distance
+        {{3, 0}, 80, 0, HAND_MINUTE},  // past the hour hand's reach: by distance
+        {{3, 0}, 300, 0, HAND_MINUTE},
+        {{3, 0}, -30000, 0, HAND_MINUTE},
+        // 6:00, opposite: a press just off the centre toward one hand takes it.
+        {{6, 0}, 0, 40, HAND_HOUR},
+        {{6, 0}, 0, -40, HAND_MINUTE},
+        {{6, 0}, 0, -10, HAND_MINUTE},
+        {{6, 0}, 0, 70, HAND_HOUR},
+        // 12:00 and 9:45, overlapping or close: both lines near, by distance.
+        {{0, 0}, 0, -30, HAND_HOUR},
+        {{0, 0}, 0, -70, HAND_MINUTE},
+        {{0, 0}, 0, -80, HAND_MINUTE}, // past the hour hand: the minute hand's alone
+        {{0, 0}, 0, 0, HAND_HOUR},
+        {{9, 45}, -30, 0, HAND_HOUR},
+        {{9, 45}, -80, 0, HAND_MINUTE},
+        // The hour hand carried by the minutes: 2:50 points almost at three.
+        {{2, 50}, 60, -5, HAND_HOUR},
+        // 1:10, the presses along neither hand: by distance, the hour hand within 55 pixels.
+        {{1, 10}, 0, 0, HAND_HOUR},
+        {{1, 10}, 0, -54, HAND_HOUR},
+        {{1, 10}, 38, 38, HAND_HOUR},
+        {{1, 10}, 0, 55, HAND_MINUTE},
+        {{1, 10}, -40, 40, HAND_MINUTE},
+        {{1, 10}, 0, -90, HAND_MINUTE},
+        {{1, 10}, 300, 0, HAND_MINUTE},
+        {{1, 10}, -30000, 0, HAND_MINUTE},
+        // Off to the side of a hand by more than its reach: not along it.
+        {{3, 0}, 40, 20, HAND_HOUR},   // 20 across the hour hand, near the centre
+        {{3, 0}, 60, 20, HAND_MINUTE}, // the same, further out
     };
     for (const Case& c : cases) {
+        CAPTURE(c.hands.hour);
+        CAPTURE(c.hands.minute);
         CAPTURE(c.dx);
         CAPTURE(c.dy);
-        CHECK(HandAtPointer(c.dx, c.dy, side) == c.hand);
+        CHECK(HandAtPointer(c.hands, c.dx, c.dy, side) == c.hand);
     }
 }

@@ -1,5 +1,6 @@
-// The dial's pictures as the module draws them with the page's drawing functions (web/dial.js),
-// against the table the native core is checked against too (tests/shared/dial_pictures.txt).
+// The dial's pictures as the modules draw them with the page's drawing functions (web/dial.js for
+// the clock's, the canvas painter the learning path's module is given for its own), against the
+// table the native core is checked against too (tests/shared/dial_pictures.txt).
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
@@ -7,7 +8,11 @@ import path from "node:path";
 import * as core from "../../web/core.js";
 import * as dial from "../../web/dial.js";
 import { ID_BY_NAME } from "../../web/ids.js";
+import { loadCore } from "../../web/loader.js";
+import { lessonFrontEnd } from "./lesson-front-end.js";
 import { ROOT, startServer } from "./server.js";
+
+const HIGHLIGHTS = ["none", "both-hands", "hour-hand", "minute-hand", "numerals", "direction"];
 
 let server;
 before(async () => {
@@ -88,10 +93,30 @@ test("the module draws the dial's pictures as the table has them", async () => {
     await core.openCore(`${server.url}/horlo.wasm`, quietEffects(now));
     dial.attach(blankCanvas());
     core.open(0); // the dial's tables are built as the clock opens
+    let lesson = null;
+    const front = lessonFrontEnd(() => lesson);
+    lesson = await loadCore(`${server.url}/lesson.wasm`, { lesson: front.lesson });
+    const x = lesson.exports;
+    x.lesson_open(0, 20261213, 0); // and as the learning path opens
     for (const { title, drawn } of cases) {
         const [what, w, h, ...rest] = title.split(" ");
         let actual;
-        if (what === "face") {
+        if (what === "lesson-face") {
+            actual = front.painter.record(() => x.lesson_draw_face(+w, +h));
+        } else if (what === "lesson-paint") {
+            const [, time, highlight] = rest;
+            const [hour, minute] = time.split(":").map(Number);
+            assert.ok(HIGHLIGHTS.includes(highlight), highlight);
+            const [height, width] = new Int32Array(
+                lesson.memory.buffer,
+                x.lesson_dial_font(+w, +h),
+                2,
+            );
+            front.painter.keepFace(+w, +h, { width, height }, () => x.lesson_draw_face(+w, +h));
+            actual = front.painter.record(() =>
+                x.lesson_paint(+w, +h, hour, minute, HIGHLIGHTS.indexOf(highlight)),
+            );
+        } else if (what === "face") {
             const [labelWidth, labelHeight] = rest.map(Number);
             actual = dial.record(() => core.drawFace(+w, +h, labelWidth, labelHeight));
         } else {

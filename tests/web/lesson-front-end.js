@@ -1,7 +1,24 @@
 // A learning-path front end for lesson.wasm that carries nothing out: it writes down each effect
 // the module asks for, in the words of the native tests' recording front end
 // (tests/unit/lesson_recording.cpp) and of the shared table tests/shared/lesson_sequences.txt.
-import { ASK_NUMBERS, LESSON_CHOICES, LESSON_READ } from "../../web/lesson/lesson-ids.js";
+// The dial's drawing functions are the page's canvas painter's, which write down what is drawn.
+import { canvasPainter } from "../../web/canvas-painter.js";
+import {
+    ASK_CHOICES,
+    ASK_COMEBACK,
+    ASK_HANDS_HOUR,
+    ASK_HANDS_MINUTE,
+    ASK_HOUR,
+    ASK_MINUTE,
+    ASK_MODE,
+    ASK_NUMBERS,
+    CHOICE_FIELDS,
+    CHOICE_HOUR,
+    CHOICE_MINUTE,
+    CHOICE_MISTAKE,
+    LESSON_CHOICES,
+    LESSON_READ,
+} from "../../web/lesson/lesson-ids.js";
 
 const MISTAKES = [
     "right",
@@ -25,18 +42,22 @@ export function lessonFrontEnd(core) {
     const recording = { effects: [], stored: null, stores: 0 };
     const note = (effect) => recording.effects.push(effect);
     const ints = (address, count) => [...new Int32Array(core().memory.buffer, address, count)];
+    const painter = canvasPainter(ints);
     const lesson = {
+        ...painter.drawing,
         ask(address) {
-            const [, mode, hour, minute, back, , ...rest] = ints(address, ASK_NUMBERS);
+            const n = ints(address, ASK_NUMBERS);
+            const [mode, hour, minute] = [n[ASK_MODE], n[ASK_HOUR], n[ASK_MINUTE]];
             let line = `ask ${mode === LESSON_READ ? "read" : "set"} ${timeWords(hour, minute)}`;
-            if (back) line += " back";
+            if (n[ASK_COMEBACK]) line += " back";
             if (mode === LESSON_READ) {
                 for (let k = 0; k < LESSON_CHOICES; k++) {
-                    const [h, m, mistake] = rest.slice(3 * k, 3 * k + 3);
-                    line += ` ${timeWords(h, m)}/${MISTAKES[mistake]}`;
+                    const choice = n.slice(ASK_CHOICES + CHOICE_FIELDS * k);
+                    const [h, m] = [choice[CHOICE_HOUR], choice[CHOICE_MINUTE]];
+                    line += ` ${timeWords(h, m)}/${MISTAKES[choice[CHOICE_MISTAKE]]}`;
                 }
             } else {
-                line += ` from ${timeWords(rest[9], rest[10])}`;
+                line += ` from ${timeWords(n[ASK_HANDS_HOUR], n[ASK_HANDS_MINUTE])}`;
             }
             note(line);
         },
@@ -54,5 +75,5 @@ export function lessonFrontEnd(core) {
             recording.stores++;
         },
     };
-    return { recording, lesson, take: () => recording.effects.splice(0) };
+    return { recording, lesson, painter, take: () => recording.effects.splice(0) };
 }

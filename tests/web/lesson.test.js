@@ -17,13 +17,24 @@ import {
     LESSON_RECORD_MAX,
     LESSON_STAGES,
     LESSON_TEXTS,
+    PLACE_CHILD,
     PLACE_NUMBERS,
+    PLACE_STAGE,
     RECORD_CORRUPT,
     RECORD_EMPTY,
     RECORD_NEWER,
     RECORD_READ,
     RECORD_TOO_LARGE,
+    STAGE_FIELDS,
+    STAGE_OPEN,
+    STAGE_PASSED,
+    STAGE_STARS,
+    SUMMARY_LAST_DAY,
     SUMMARY_NUMBERS,
+    SUMMARY_PICTURE,
+    SUMMARY_QUESTIONS,
+    SUMMARY_STAGES,
+    SUMMARY_TOP_MISTAKE,
     TEXT_BACK_TO_CLOCK,
     TEXT_RIGHT,
     TEXT_UNREADABLE,
@@ -199,17 +210,27 @@ test("the texts and numbers the page reads: readings, stages, hints, the grown-u
             .slice(3)
             .findIndex((choice) => choice.endsWith("/right")),
     );
-    const [picture, questions, lastDay, top, ...stages] = new Int32Array(
-        core.memory.buffer,
-        x.lesson_summary(0),
-        SUMMARY_NUMBERS,
-    );
-    assert.deepEqual([picture, questions, lastDay], [2, 2, 20261213]);
-    assert.ok(top > 0);
-    assert.equal(stages.length, 3 * LESSON_STAGES);
+    const summary = [...new Int32Array(core.memory.buffer, x.lesson_summary(0), SUMMARY_NUMBERS)];
     assert.deepEqual(
-        stages.slice(0, 6),
-        [1, 0, 1, 0, 0, 0],
+        [summary[SUMMARY_PICTURE], summary[SUMMARY_QUESTIONS], summary[SUMMARY_LAST_DAY]],
+        [2, 2, 20261213],
+    );
+    assert.ok(summary[SUMMARY_TOP_MISTAKE] > 0);
+    const stage = (n) => {
+        const at = SUMMARY_STAGES + STAGE_FIELDS * (n - 1);
+        return {
+            open: summary[at + STAGE_OPEN],
+            passed: summary[at + STAGE_PASSED],
+            stars: summary[at + STAGE_STARS],
+        };
+    };
+    assert.deepEqual(
+        [stage(1), stage(2), stage(LESSON_STAGES)],
+        [
+            { open: 1, passed: 0, stars: 1 },
+            { open: 0, passed: 0, stars: 0 },
+            { open: 0, passed: 0, stars: 0 },
+        ],
         "stage 1 open with a star, stage 2 closed",
     );
     assert.match(text(x.lesson_advice(0)), /。$/);
@@ -224,7 +245,10 @@ test("another tab's record is followed; one that does not read changes nothing",
     const stored = other.front.recording.stored;
 
     const { core, x } = await openModule();
-    const place = () => [...new Int32Array(core.memory.buffer, x.lesson_place(), PLACE_NUMBERS)];
+    const place = () => {
+        const n = new Int32Array(core.memory.buffer, x.lesson_place(), PLACE_NUMBERS);
+        return [n[PLACE_CHILD], n[PLACE_STAGE]];
+    };
     const record = () => core.readString(x.lesson_record());
     openWith(core, "");
     x.lesson_choose_child(2);

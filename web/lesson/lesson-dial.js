@@ -1,28 +1,33 @@
-// The learning path's dial: the clock's face in the clock's colours (the hour hand red, the minute
-// hand blue), the hands where the module says, the part it names highlighted, and the hands'
-// drags handed to the module as pointer offsets from the centre (it turns them into times).
+// The learning path's dial, drawn by its module (lesson.wasm) with the clock's canvas painter,
+// which the page hands over: the clock's face, the hands where the module says, and the part of
+// the dial a hint names highlighted, all decided by the module; the hands' drags handed to it as
+// pointer offsets from the centre (it turns them into times).
 import { HAND_HOUR } from "./lesson-ids.js";
 
-const HOUR_HAND = "#dc2626";
-const MINUTE_HAND = "#2433d6";
-const GLOW = "#ffd43b";
-
-// Highlights (DialHighlight).
-const BOTH_HANDS = 1;
-const HOUR_ONLY = 2;
-const MINUTE_ONLY = 3;
-const NUMERALS = 4;
-const DIRECTION = 5;
+// The canvas painter whose drawing functions the module imports, and the module's dial:
+// { font(w, h) -> { width, height }, face(w, h), paint(w, h, hour, minute, highlight) }.
+let painter = null;
+let moduleDial = null;
+let faceSize = ""; // the size the painter keeps a face for, "WxH"
 
 let canvas = null;
-let hands = { hour: 12, minute: 0 };
-let lit = 0;
+let hands = { hour: 0, minute: 0 };
+let lit = 0; // a DialHighlight; 0 for none
 let handlers = null;
 let frozen = false;
 let resize = null;
 
+// The painter the module draws with, and its dial's drawings (before the first attach).
+export function use(givenPainter, dialOfModule) {
+    painter = givenPainter;
+    moduleDial = dialOfModule;
+    faceSize = "";
+}
+
+// Drawn in device pixels, one to one, so that it is sharp at any devicePixelRatio: the face again
+// when the size changed, then the paint straight onto the canvas (one task: no frame between).
 function paint() {
-    if (!canvas) return;
+    if (!canvas || !painter) return;
     const ratio = window.devicePixelRatio || 1;
     const box = canvas.getBoundingClientRect();
     const w = Math.max(1, Math.round(box.width * ratio));
@@ -31,89 +36,13 @@ function paint() {
         canvas.width = w;
         canvas.height = h;
     }
-    const g = canvas.getContext("2d");
-    const r = (Math.min(w, h) / 2) * 0.94;
-    const cx = w / 2;
-    const cy = h / 2;
-    const at = (turn, length) => [
-        cx + length * Math.sin(turn * 2 * Math.PI),
-        cy - length * Math.cos(turn * 2 * Math.PI),
-    ];
-    g.clearRect(0, 0, w, h);
-    g.fillStyle = "#fffdf5";
-    g.strokeStyle = "#5a4a3a";
-    g.lineWidth = Math.max(2, r * 0.035);
-    g.beginPath();
-    g.arc(cx, cy, r, 0, 2 * Math.PI);
-    g.fill();
-    g.stroke();
-    for (let m = 0; m < 60; m++) {
-        const long = m % 5 === 0;
-        g.lineWidth = Math.max(1, r * (long ? 0.025 : 0.01));
-        g.beginPath();
-        g.moveTo(...at(m / 60, r * (long ? 0.86 : 0.91)));
-        g.lineTo(...at(m / 60, r * 0.96));
-        g.stroke();
+    if (faceSize !== `${w}x${h}`) {
+        faceSize = `${w}x${h}`;
+        painter.keepFace(w, h, moduleDial.font(w, h), () => moduleDial.face(w, h));
     }
-    g.textAlign = "center";
-    g.textBaseline = "middle";
-    g.font = `bold ${Math.round(r * 0.17)}px "Horlo Maru", sans-serif`;
-    for (let n = 1; n <= 12; n++) {
-        const [x, y] = at(n / 12, r * 0.72);
-        if (lit === NUMERALS) {
-            g.fillStyle = GLOW;
-            g.beginPath();
-            g.arc(x, y, r * 0.12, 0, 2 * Math.PI);
-            g.fill();
-        }
-        g.fillStyle = "#3a3128";
-        g.fillText(String(n), x, y);
-    }
-    if (lit === NUMERALS) {
-        // What the minute hand counts by each numeral, small outside it.
-        g.font = `${Math.round(r * 0.075)}px sans-serif`;
-        g.fillStyle = "#5c3d00";
-        for (let n = 1; n <= 12; n++) g.fillText(String((n * 5) % 60), ...at(n / 12, r * 0.54));
-    }
-    if (lit === DIRECTION) {
-        g.strokeStyle = GLOW;
-        g.lineWidth = r * 0.06;
-        g.beginPath();
-        g.arc(cx, cy, r * 0.45, -Math.PI / 2, Math.PI * 0.9);
-        g.stroke();
-        const [ax, ay] = at(0.7, r * 0.45);
-        g.fillStyle = GLOW;
-        g.beginPath();
-        g.moveTo(ax - r * 0.08, ay - r * 0.08);
-        g.lineTo(ax + r * 0.1, ay - r * 0.02);
-        g.lineTo(ax, ay + r * 0.1);
-        g.fill();
-    }
-    const hourTurn = ((hands.hour % 12) + hands.minute / 60) / 12;
-    const minuteTurn = hands.minute / 60;
-    const hand = (turn, length, width, colour, glow) => {
-        g.lineCap = "round";
-        if (glow) {
-            g.strokeStyle = GLOW;
-            g.lineWidth = width * 2.4;
-            g.beginPath();
-            g.moveTo(cx, cy);
-            g.lineTo(...at(turn, length));
-            g.stroke();
-        }
-        g.strokeStyle = colour;
-        g.lineWidth = width;
-        g.beginPath();
-        g.moveTo(cx, cy);
-        g.lineTo(...at(turn, length));
-        g.stroke();
-    };
-    hand(hourTurn, r * 0.5, r * 0.07, HOUR_HAND, lit === HOUR_ONLY || lit === BOTH_HANDS);
-    hand(minuteTurn, r * 0.8, r * 0.045, MINUTE_HAND, lit === MINUTE_ONLY || lit === BOTH_HANDS);
-    g.fillStyle = "#3a3128";
-    g.beginPath();
-    g.arc(cx, cy, r * 0.04, 0, 2 * Math.PI);
-    g.fill();
+    const context = canvas.getContext("2d");
+    const primitives = painter.record(() => moduleDial.paint(w, h, hands.hour, hands.minute, lit));
+    for (const primitive of primitives) painter.draw(context, primitive);
 }
 
 // A press on the dial takes hold of the hand the module names (LessonHand).

@@ -2,27 +2,50 @@
 // lesson.wasm holds every rule (the stages, the questions, the mistakes, the record); this file
 // shows what it asks for, plays what it says, stores what it hands over, and reports the child's
 // presses, drags and keys. Its exports and effects are described in web/lesson_module.cpp.
-// The page's loader and sound come from the clock's bundle (given to open), so that this chunk
-// shares no module with it and the clock's start fetches nothing more.
-import { attach, detach, freeze, highlight, setHands } from "./lesson-dial.js";
+// The page's loader, sound and canvas painter come from the clock's bundle (given to open), so
+// that this chunk shares no module with it and the clock's start fetches nothing more.
+import { attach, detach, freeze, highlight, setHands, use } from "./lesson-dial.js";
 import {
     ARROW_HOUR_DOWN,
     ARROW_HOUR_UP,
     ARROW_MINUTE_DOWN,
     ARROW_MINUTE_UP,
+    ASK_CHOICES,
+    ASK_HANDS_HOUR,
+    ASK_HANDS_MINUTE,
+    ASK_HOUR,
+    ASK_MINUTE,
+    ASK_MODE,
     ASK_NUMBERS,
+    ASK_RIGHT_CHOICE,
+    ASK_STAGE,
     CHILDREN_NUMBERS,
+    CHOICE_FIELDS,
+    CHOICE_HOUR,
+    CHOICE_MINUTE,
     LESSON_ASIDE_KEY,
+    LESSON_CHOICES,
     LESSON_MAX_CHILDREN,
     LESSON_PICTURES,
     LESSON_READ,
     LESSON_RECORD_KEY,
     LESSON_RECORD_MAX,
     LESSON_STAGES,
+    PLACE_CHILD,
     PLACE_NUMBERS,
+    PLACE_STAGE,
     RECORD_EMPTY,
     RECORD_READ,
+    STAGE_FIELDS,
+    STAGE_OPEN,
+    STAGE_PASSED,
+    STAGE_STARS,
+    SUMMARY_LAST_DAY,
     SUMMARY_NUMBERS,
+    SUMMARY_PICTURE,
+    SUMMARY_QUESTIONS,
+    SUMMARY_STAGES,
+    SUMMARY_TOP_MISTAKE,
     TEXT_ANSWER_IS,
     TEXT_BACK,
     TEXT_BACK_TO_CLOCK,
@@ -46,8 +69,8 @@ import {
     TEXT_QUESTION,
     TEXT_RIGHT,
     TEXT_SAVE_FILE,
-    TEXT_STAGE_HEADING,
     TEXT_STAGES_TEACH,
+    TEXT_STAGE_HEADING,
     TEXT_STAR,
     TEXT_STARS_HEADING,
     TEXT_START_AGAIN,
@@ -62,10 +85,11 @@ import {
 } from "./lesson-ids.js";
 
 // (Named imports: a namespace would make esbuild share a helper with the clock's bundle.)
-const dial = { attach, detach, freeze, highlight, setHands };
+const dial = { attach, detach, freeze, highlight, setHands, use };
 
 let loadCore = null;
 let sound = null;
+let canvasPainter = null;
 
 // The pictures' shapes, in the core's order (it names and colours them): drawn here, since a
 // device's emoji may be missing.
@@ -161,14 +185,18 @@ async function say(clips) {
 const effects = {
     ask(address) {
         const n = ints(address, ASK_NUMBERS);
+        const choice = (k) => n.slice(ASK_CHOICES + CHOICE_FIELDS * k);
         question = {
-            stage: n[0],
-            mode: n[1],
-            hour: n[2],
-            minute: n[3],
-            rightChoice: n[5],
-            choices: [0, 1, 2].map((k) => ({ hour: n[6 + 3 * k], minute: n[7 + 3 * k] })),
-            hands: { hour: n[15], minute: n[16] },
+            stage: n[ASK_STAGE],
+            mode: n[ASK_MODE],
+            hour: n[ASK_HOUR],
+            minute: n[ASK_MINUTE],
+            rightChoice: n[ASK_RIGHT_CHOICE],
+            choices: [...Array(LESSON_CHOICES).keys()].map((k) => ({
+                hour: choice(k)[CHOICE_HOUR],
+                minute: choice(k)[CHOICE_MINUTE],
+            })),
+            hands: { hour: n[ASK_HANDS_HOUR], minute: n[ASK_HANDS_MINUTE] },
         };
         stage = question.stage;
         showQuestion();
@@ -191,8 +219,18 @@ const effects = {
 };
 
 async function load() {
-    module = await loadCore("lesson.wasm", { lesson: effects });
+    // The dial's drawing functions come with the effects: the module paints its dial.
+    const painter = canvasPainter(ints);
+    module = await loadCore("lesson.wasm", { lesson: { ...effects, ...painter.drawing } });
     x = module.exports;
+    dial.use(painter, {
+        font(w, h) {
+            const [height, width] = ints(x.lesson_dial_font(w, h), 2);
+            return { width, height };
+        },
+        face: (w, h) => x.lesson_draw_face(w, h),
+        paint: (w, h, hour, minute, lit) => x.lesson_paint(w, h, hour, minute, lit),
+    });
     const stored = readStored(LESSON_RECORD_KEY);
     const length = stored === null ? 0 : writeRecordText(stored);
     const now = new Date();
@@ -223,7 +261,8 @@ function follow(stored) {
         }
         return;
     }
-    const [child, visiting] = ints(x.lesson_place(), PLACE_NUMBERS);
+    const place = ints(x.lesson_place(), PLACE_NUMBERS);
+    const [child, visiting] = [place[PLACE_CHILD], place[PLACE_STAGE]];
     chosen = child;
     stage = visiting;
     if (!root || root.hidden) return;
@@ -329,13 +368,20 @@ function summaryOf(child) {
     const n = ints(x.lesson_summary(child), SUMMARY_NUMBERS);
     const stagesOf = [];
     for (let k = 0; k < LESSON_STAGES; k++) {
+        const at = SUMMARY_STAGES + STAGE_FIELDS * k;
         stagesOf.push({
-            open: n[4 + 3 * k] !== 0,
-            passed: n[5 + 3 * k] !== 0,
-            stars: n[6 + 3 * k],
+            open: n[at + STAGE_OPEN] !== 0,
+            passed: n[at + STAGE_PASSED] !== 0,
+            stars: n[at + STAGE_STARS],
         });
     }
-    return { picture: n[0], questions: n[1], lastDay: n[2], topMistake: n[3], stages: stagesOf };
+    return {
+        picture: n[SUMMARY_PICTURE],
+        questions: n[SUMMARY_QUESTIONS],
+        lastDay: n[SUMMARY_LAST_DAY],
+        topMistake: n[SUMMARY_TOP_MISTAKE],
+        stages: stagesOf,
+    };
 }
 
 function begin(n) {
@@ -530,9 +576,9 @@ async function ensureOpen() {
 }
 
 // Opens the learning path at its first screen; whenClosed runs when the child goes back.
-// page: { loadCore, sound }, the page's module loader and its sound.
+// page: { loadCore, sound, canvasPainter }, the page's module loader, its sound and its painter.
 export async function open(page, whenClosed = () => {}) {
-    ({ loadCore, sound } = page);
+    ({ loadCore, sound, canvasPainter } = page);
     onClose = whenClosed;
     await ensureOpen();
     showChildren();
@@ -543,7 +589,7 @@ export async function open(page, whenClosed = () => {}) {
 
 // The grown-ups' view: every child's stars, questions, last day and top mistake.
 export async function openGrownUps(page, whenClosed = () => {}) {
-    ({ loadCore, sound } = page);
+    ({ loadCore, sound, canvasPainter } = page);
     onClose = whenClosed;
     await ensureOpen();
     showGrownUps();
