@@ -1,7 +1,8 @@
 // Pictures of the page in each state at each size, for looking at by eye: the clock at 3:30, a
 // question open, the marks of a wrong and a right answer, and the talking clock; the clock once
-// more in the dark colour scheme; the learning path's screens (tools/web-lesson-states.js). Writes <folder>/<state>-<width>x<height>.png (default folder
-// build/web-looks). Needs the web preset built.
+// more in the dark colour scheme; the learning path's screens (tools/web-lesson-states.js).
+// Writes <folder>/<state>-<width>x<height>.png (default folder build/web-looks). Needs the web
+// preset built.
 //   node tools/web-looks.js [folder]
 import fs from "node:fs";
 import path from "node:path";
