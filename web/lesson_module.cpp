@@ -372,5 +372,5 @@ const char* lesson_child_line(int child) {
 }
 }
 
-static_assert(CHILDREN_NUMBERS <= SUMMARY_NUMBERS && PLACE_NUMBERS <= SUMMARY_NUMBERS,
+static_assert(CHILDREN_NUMBERS <= SUMMARY_NUMBERS && int{PLACE_NUMBERS} <= int{SUMMARY_NUMBERS},
               "one array holds the summary, the children and the place");
