@@ -357,7 +357,7 @@ const char* lesson_stage_cleared(int stage) {
     return words;
 }
 
-// The right time as a verdict shows it: "3:55（3じ 55ふん）".
+// The right time as a verdict shows it: "3:55「3じ 55ふん」".
 const char* lesson_shown_time(int hour, int minute, int stage) {
     FormatShownTime(TimeOf(hour, minute), stage, words);
     return words;

@@ -381,7 +381,7 @@ void FormatStars(int stars, char (&text)[LESSON_WORDS_SIZE]);
 void FormatStarsSaid(int stars, char (&text)[LESSON_WORDS_SIZE]);
 // The celebration of a stage passed: "ちょうど クリア！".
 void FormatStageCleared(int stage, char (&text)[LESSON_WORDS_SIZE]);
-// The right time shown after an answer: "3:55（3じ 55ふん）".
+// The right time shown after an answer: "3:55「3じ 55ふん」".
 void FormatShownTime(LessonTime time, int stage, char (&text)[LESSON_WORDS_SIZE]);
 // A child for the grown-ups: the questions asked and the day last practised
 // ("もんだい 12 もん・さいごに れんしゅうした日 2026/12/13", or まだ for never).

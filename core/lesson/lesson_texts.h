@@ -117,7 +117,7 @@ inline constexpr const char* PICTURE_NAMES[] = {
 
 // The parts of the texts with a number in them.
 inline constexpr char WORDS_EXCLAIMED[] = u8"！";
-inline constexpr char WORDS_SHOWN_OPEN[] = u8"（";
-inline constexpr char WORDS_SHOWN_CLOSE[] = u8"）";
+inline constexpr char WORDS_SHOWN_OPEN[] = u8"「";
+inline constexpr char WORDS_SHOWN_CLOSE[] = u8"」";
 inline constexpr char WORDS_QUESTIONS[] = u8"もんだい ";
 inline constexpr char WORDS_QUESTIONS_COUNTER[] = u8" もん・さいごに れんしゅうした日 ";

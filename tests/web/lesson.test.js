@@ -290,7 +290,7 @@ test("the screens' words, the pictures and the texts with numbers come from the 
     assert.equal(text(x.lesson_stars(3)), "★3");
     assert.equal(text(x.lesson_stars_said(3)), "ほし 3");
     assert.equal(text(x.lesson_stage_cleared(1)), "ちょうど クリア！");
-    assert.equal(text(x.lesson_shown_time(7, 30, 2)), "7:30（7じ 30ぷん（はん））");
+    assert.equal(text(x.lesson_shown_time(7, 30, 2)), "7:30「7じ 30ぷん（はん）」");
     x.lesson_open(0, 20270105, 0);
     assert.equal(text(x.lesson_child_line(0)), "");
     x.lesson_choose_child(4);
