@@ -133,7 +133,7 @@ TEST_CASE("another tab's settings read again and followed as the menu would, han
 
     // A question open when the level changes elsewhere is asked again at the new level.
     s.quizActive = 1;
-    recording.stored["Level"] = "0";
+    recording.stored["Level"] = std::string("0");
     FollowStoredSettings(s);
     CHECK(s.easyLevel == 0);
     CHECK(Has(TakeEffects(), std::string("title ") + TITLE_QUIZ_NORMAL));
