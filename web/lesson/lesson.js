@@ -108,14 +108,15 @@ const SHAPES = [
 
 const pictureName = (picture) => text(x.lesson_picture_name(picture));
 
-// A picture as an image of its own, named for a screen reader.
-function pictureOf(picture, size = 64) {
+// A child's picture, size pixels square. Named for a screen reader where it alone says who is
+// practising; hidden from one where a name stands beside it (a button's, a heading's words).
+function pictureOf(picture, size, named = false) {
     const colour = `#${x.lesson_picture_colour(picture).toString(16).padStart(6, "0")}`;
-    const holder = el("span", {
-        className: "lesson-shape",
-        role: "img",
-        ariaLabel: pictureName(picture),
-    });
+    const holder = el("span", { className: "lesson-shape" });
+    if (named) {
+        holder.role = "img";
+        holder.ariaLabel = pictureName(picture);
+    } else holder.ariaHidden = "true";
     holder.innerHTML =
         `<svg viewBox="0 0 100 100" width="${size}" height="${size}" fill="${colour}" ` +
         `aria-hidden="true">${SHAPES[picture]}</svg>`;
@@ -361,7 +362,7 @@ function showStages() {
         textContent: words(TEXT_CHANGE_CHILD),
         onclick: showChildren,
     });
-    screen([pictureOf(summary.picture, 36), ` ${words(TEXT_WHICH_STAGE)}`], list, change);
+    screen([pictureOf(summary.picture, 36, true), ` ${words(TEXT_WHICH_STAGE)}`], list, change);
 }
 
 function summaryOf(child) {
