@@ -19,9 +19,22 @@ import {
     started,
     until,
 } from "./page-tools.js";
+import {
+    DIAL,
+    answerRightly,
+    answerShowing,
+    answersNotShowing,
+    begin,
+    beginStage,
+    click,
+    grownUps,
+    mode,
+    next,
+    starsOf,
+    targetTime,
+} from "./lesson-tools.js";
 
 const TIMEOUT = { timeout: 120000 };
-const DIAL = ".lesson-dial";
 const RECORD_KEY = LESSON_RECORD_KEY;
 const ASIDE_KEY = LESSON_ASIDE_KEY;
 const HINT_SWAPPED = "みじかい はりは 「じ」、ながい はりは 「ふん」 だよ";
@@ -38,28 +51,6 @@ after(async () => {
 
 const open = (options) => openPage(browser, server.url, options);
 
-// れんしゅう pressed, the child with picture chosen, stage begun: its first question shown.
-async function begin(page, picture = 0, stage = 1) {
-    await page.click("#lesson-open");
-    await page.click(`.lesson-picture[data-picture="${picture}"]`);
-    await page.click(`.lesson-stage[data-stage="${stage}"]`);
-    await page.waitForSelector(DIAL);
-}
-
-const mode = (page) =>
-    page.evaluate(() =>
-        document.querySelector(".lesson-celebration")
-            ? "celebrating"
-            : document.querySelector(".lesson-answer:not(:disabled)")
-              ? "read"
-              : document.querySelector(".lesson-done:not(:disabled)")
-                ? "set"
-                : "other",
-    );
-
-const target = async (page) =>
-    (await page.locator(".lesson-target .lesson-digits").textContent()).trim();
-
 const verdict = (page) =>
     page.evaluate(() => {
         const shown = document.querySelector(".lesson-verdict");
@@ -69,61 +60,10 @@ const verdict = (page) =>
         };
     });
 
-// The answer button that shows time ("3:55").
-const answerShowing = (page, time) =>
-    page.locator(".lesson-answer", {
-        has: page.locator(".lesson-digits", { hasText: new RegExp(`^${time}$`) }),
-    });
-
-// How far (in steps of one) and which way from one reading to another on a ring of size n.
-const shortest = (from, to, n) => {
-    const up = (((to - from) % n) + n) % n;
-    return up <= n / 2 ? { step: "▲", count: up } : { step: "▼", count: n - up };
-};
-
-// Turns the hands with the arrows until the dial shows the time asked; presses: a button's press.
-async function setByArrows(page, press) {
-    const [hour, minute] = (await target(page)).split(":").map(Number);
-    for (const [unit, want, ring] of [
-        ["ふん", minute, 60],
-        ["じ", hour % 12, 12],
-    ]) {
-        const now = await readClock(page, DIAL);
-        const have = unit === "ふん" ? now.minute : now.hour % 12;
-        const { step, count } = shortest(have, want, ring);
-        for (let k = 0; k < count; k++)
-            await press(
-                page
-                    .locator("#lesson")
-                    .getByRole("button", { name: `${unit} ${step}`, exact: true }),
-            );
-    }
-    assert.equal((await readClock(page, DIAL)).time, `${hour}:${String(minute).padStart(2, "0")}`);
-}
-
-const click = (locator) => locator.click();
-
-// Answers the question shown rightly, reading the dial (よむ) or setting it (あわせる); then on.
-async function answerRightly(page, press = click) {
-    const now = await mode(page);
-    if (now === "read") {
-        await press(answerShowing(page, (await readClock(page, DIAL)).time));
-    } else {
-        await setByArrows(page, press);
-        await press(page.locator(".lesson-done"));
-    }
-    const { kind } = await verdict(page);
-    assert.equal(kind, "right");
-}
-
-async function next(page, press = click) {
-    await press(page.locator(".lesson-next"));
-}
-
 // Answers rightly until the stage's celebration; answers how many questions it took.
 async function passStage(page, press = click) {
     for (let asked = 1; asked <= 20; asked++) {
-        await answerRightly(page, press);
+        await answerRightly(page, { press });
         // The celebration follows the verdict that passed the stage.
         await next(page, press);
         if ((await mode(page)) === "celebrating") return asked;
@@ -199,7 +139,7 @@ test(
             await answerRightly(page);
             await next(page);
         }
-        const [hour, minute] = (await target(page)).split(":").map(Number);
+        const [hour, minute] = await targetTime(page);
         const box = await dialBox(page, DIAL);
         const touch = await finger(page);
         const drag = async (from, to) => {
@@ -226,21 +166,16 @@ test(
         );
         await page.click(".lesson-done");
         assert.equal((await verdict(page)).kind, "right");
-        // And the next one by the arrows.
+        // And the next one by the arrows, answerRightly's way.
         await next(page);
         while ((await mode(page)) !== "set") {
             await answerRightly(page);
             await next(page);
         }
-        await setByArrows(page, click);
-        await page.click(".lesson-done");
-        assert.equal((await verdict(page)).kind, "right");
+        assert.equal(await answerRightly(page), "set");
         await page.context().close();
     },
 );
-
-const starsOf = (page, stage) =>
-    page.locator(`.lesson-stage[data-stage="${stage}"] .lesson-stars`).textContent();
 
 test("progress survives a reload offline, and each child's stays apart", TIMEOUT, async () => {
     const page = await open();
@@ -277,14 +212,10 @@ test("the grown-ups' view shows each child's stars and top mistake", TIMEOUT, as
     await next(page);
     // A wrong answer: one that is not the dial's time.
     const { time } = await readClock(page, DIAL);
-    const wrong = page
-        .locator(".lesson-answer")
-        .filter({ hasNot: page.locator(".lesson-digits", { hasText: new RegExp(`^${time}$`) }) });
-    await wrong.first().click();
+    await answersNotShowing(page, time).first().click();
     assert.equal((await verdict(page)).kind, "again");
     await page.click(".lesson-back");
-    await page.getByRole("menuitem", { name: "ヘルプ" }).click();
-    await page.getByRole("menuitem", { name: "おうちのひとへ" }).click();
+    await grownUps(page);
     const child = page.locator(".lesson-child");
     await child.waitFor();
     assert.match(await child.locator("h3").textContent(), /あおい ほし/);
@@ -305,8 +236,7 @@ test(
     async () => {
         const broken = "horlo-lesson 1\nchildren 9 {{{";
         const page = await open({ storage: { [RECORD_KEY]: broken } });
-        await page.getByRole("menuitem", { name: "ヘルプ" }).click();
-        await page.getByRole("menuitem", { name: "おうちのひとへ" }).click();
+        await grownUps(page);
         await page.locator(".lesson-notice").waitFor();
         assert.match(await page.locator(".lesson-notice").textContent(), /よめなかった/);
         assert.equal(await page.evaluate((key) => localStorage.getItem(key), ASIDE_KEY), broken);
@@ -338,18 +268,11 @@ test("keyboard alone: from the first screen to a passed stage", TIMEOUT, async (
         await page.keyboard.press("Enter");
     };
     await press(page.locator('.lesson-picture[data-picture="0"]'));
-    await press(page.locator('.lesson-stage[data-stage="1"]'));
-    await page.waitForSelector(DIAL);
+    await beginStage(page, 1, press);
     await passStage(page, press);
     assert.match(await page.locator(".lesson-celebration").textContent(), /クリア/);
     await page.context().close();
 });
-
-async function grownUps(page) {
-    await page.getByRole("menuitem", { name: "ヘルプ" }).click();
-    await page.getByRole("menuitem", { name: "おうちのひとへ" }).click();
-    await page.locator(".lesson-grownups").waitFor();
-}
 
 test(
     "the record saved to a file loads on another device, checked before it replaces anything",

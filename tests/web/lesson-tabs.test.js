@@ -6,10 +6,10 @@ import assert from "node:assert/strict";
 import { launchBrowser } from "./browser.js";
 import { startServer } from "./server.js";
 import { LESSON_ASIDE_KEY, LESSON_RECORD_KEY } from "../../web/lesson/lesson-ids.js";
-import { openPage, readClock, until } from "./page-tools.js";
+import { openPage, until } from "./page-tools.js";
+import { beginStage, chooseChild, grownUps, rightAnswer, starsOf } from "./lesson-tools.js";
 
 const TIMEOUT = { timeout: 120000 };
-const DIAL = ".lesson-dial";
 
 let server, browser;
 before(async () => {
@@ -22,17 +22,9 @@ after(async () => {
 
 // The first question of a visit is read off the dial: the answer showing its time.
 async function answerFirstQuestion(page) {
-    const { time } = await readClock(page, DIAL);
-    await page
-        .locator(".lesson-answer", {
-            has: page.locator(".lesson-digits", { hasText: new RegExp(`^${time}$`) }),
-        })
-        .click();
+    await (await rightAnswer(page)).click();
     assert.match(await page.locator(".lesson-verdict").getAttribute("class"), /right/);
 }
-
-const starsOf = (page, stage) =>
-    page.locator(`.lesson-stage[data-stage="${stage}"] .lesson-stars`).textContent();
 
 const textOf = (page, selector) => page.locator(selector).textContent();
 
@@ -52,8 +44,7 @@ test("two tabs follow each other's record", TIMEOUT, async () => {
     await second.waitForSelector(".lesson-picture");
 
     // A child added in one tab shows among the known ones in the other.
-    await first.click("#lesson-open");
-    await first.click('.lesson-picture[data-picture="2"]');
+    await chooseChild(first, 2);
     await until(
         second,
         () => document.querySelector(".lesson-picture.known")?.dataset.picture === "2",
@@ -62,25 +53,18 @@ test("two tabs follow each other's record", TIMEOUT, async () => {
     assert.equal(await starsOf(second, 1), "★0");
 
     // A star earned in one tab shows on the other's stages.
-    await first.click('.lesson-stage[data-stage="1"]');
-    await first.waitForSelector(DIAL);
+    await beginStage(first, 1);
     await answerFirstQuestion(first);
     await showing(second, '.lesson-stage[data-stage="1"] .lesson-stars', /^★1$/);
 
     // The other tab's question goes on while this one answers; its next answer counts on from
     // both, instead of writing over this tab's star.
-    await second.click('.lesson-stage[data-stage="1"]');
-    await second.waitForSelector(DIAL);
+    await beginStage(second, 1);
     await answerFirstQuestion(second);
     assert.match(await textOf(second, ".lesson-title"), /★2$/);
     await first.click(".lesson-next");
     await first.waitForSelector(".lesson-answer:not(:disabled)");
-    const { time } = await readClock(first, DIAL);
-    await first
-        .locator(".lesson-answer", {
-            has: first.locator(".lesson-digits", { hasText: new RegExp(`^${time}$`) }),
-        })
-        .click();
+    await (await rightAnswer(first)).click();
     assert.match(await textOf(first, ".lesson-title"), /★3$/);
 
     // A record that cannot be read, stored by another tab, leaves this tab's progress as it is.
@@ -89,8 +73,7 @@ test("two tabs follow each other's record", TIMEOUT, async () => {
         LESSON_RECORD_KEY,
     );
     await first.click(".lesson-back");
-    await first.click("#lesson-open");
-    await first.click('.lesson-picture[data-picture="2"]');
+    await chooseChild(first, 2);
     assert.equal(await starsOf(first, 1), "★3");
     // ...and is kept aside before this tab's next answer writes over it.
     assert.equal(
@@ -100,12 +83,10 @@ test("two tabs follow each other's record", TIMEOUT, async () => {
 
     // The grown-ups' view follows too.
     await second.click(".lesson-back");
-    await second.getByRole("menuitem", { name: "ヘルプ" }).click();
-    await second.getByRole("menuitem", { name: "おうちのひとへ" }).click();
+    await grownUps(second);
     await second.locator(".lesson-child").waitFor();
     assert.match(await textOf(second, ".lesson-child"), /もんだい 3 もん/);
-    await first.click('.lesson-stage[data-stage="1"]');
-    await first.waitForSelector(DIAL);
+    await beginStage(first, 1);
     await answerFirstQuestion(first);
     await showing(second, ".lesson-child", /もんだい 4 もん/);
     assert.match(await textOf(second, ".lesson-table"), /ちょうど★4/);

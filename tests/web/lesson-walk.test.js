@@ -9,9 +9,18 @@ import assert from "node:assert/strict";
 import { launchBrowser } from "./browser.js";
 import { startServer } from "./server.js";
 import { dialBox, finger, onDial, openPage, readClock } from "./page-tools.js";
+import {
+    DIAL,
+    answerRightly,
+    beginStage,
+    chooseChild,
+    grownUps,
+    mode,
+    next,
+    setByArrows,
+} from "./lesson-tools.js";
 
 const TIMEOUT = { timeout: 120000 };
-const DIAL = ".lesson-dial";
 const STAGES = 6;
 
 const SIZES = {
@@ -63,17 +72,6 @@ async function openAt(size) {
     }
     return page;
 }
-
-const mode = (page) =>
-    page.evaluate(() =>
-        document.querySelector(".lesson-celebration")
-            ? "celebrating"
-            : document.querySelector(".lesson-answer:not(:disabled)")
-              ? "read"
-              : document.querySelector(".lesson-done:not(:disabled)")
-                ? "set"
-                : "other",
-    );
 
 const two = (n) => String(n).padStart(2, "0");
 
@@ -136,11 +134,6 @@ async function assertAnswersAgree(page, where) {
     }
 }
 
-const answerShowing = (page, time) =>
-    page.locator(".lesson-answer", {
-        has: page.locator(".lesson-digits", { hasText: new RegExp(`^${time}$`) }),
-    });
-
 // The way round the dial from one place to another (in minutes, 0 to 60), by the shorter side, in
 // steps of at most five minutes: a finger's path along the dial.
 function arc(from, to) {
@@ -164,43 +157,18 @@ async function setByDragging(page, hour, minute) {
     );
 }
 
-// Sets the hands with the arrows: the minutes first (the hour follows past 12), then the hour.
-async function setByArrows(page, hour, minute) {
-    const arrow = (unit, up) =>
-        page
-            .locator("#lesson")
-            .getByRole("button", { name: `${unit} ${up ? "▲" : "▼"}`, exact: true });
-    const now = await readClock(page, DIAL);
-    const minutes = ((((minute - now.minute) % 60) + 90) % 60) - 30;
-    for (let k = 0; k < Math.abs(minutes); k++) await page.press(arrow("ふん", minutes > 0));
-    const then = await readClock(page, DIAL);
-    const hours = ((((hour - then.hour) % 12) + 18) % 12) - 6;
-    for (let k = 0; k < Math.abs(hours); k++) await page.press(arrow("じ", hours > 0));
-}
-
-// Answers the question shown rightly; the verdict must be せいかい. How: "drag" or "arrows" for an
-// あわせる question. check: the question's fit and its answers checked before answering.
-async function answerRightly(page, how, check) {
+// Answers the question shown rightly, then on. How: "drag" or "arrows" for an あわせる question.
+// check: the question's fit and its answers checked before answering, its verdict's after.
+async function answerAndGoOn(page, how, check) {
     const asked = await mode(page);
     if (check) {
         await assertFits(page, QUESTION, `${check}, ${asked}`);
         if (asked === "read") await assertAnswersAgree(page, check);
     }
-    if (asked === "read") {
-        await page.press(answerShowing(page, (await readClock(page, DIAL)).time));
-    } else {
-        assert.equal(asked, "set");
-        const target = await page.locator(".lesson-target .lesson-digits").textContent();
-        const [hour, minute] = target.trim().split(":").map(Number);
-        await (how === "drag" ? setByDragging : setByArrows)(page, hour, minute);
-        assert.equal((await readClock(page, DIAL)).time, `${hour}:${two(minute)}`, `${how}`);
-        await page.press(page.locator(".lesson-done"));
-    }
-    const verdict = page.locator(".lesson-verdict:is(.right, .again, .shown)");
-    await verdict.waitFor({ timeout: 3000 });
-    assert.match(await verdict.getAttribute("class"), /\bright\b/);
+    const set = how === "drag" ? setByDragging : setByArrows;
+    await answerRightly(page, { press: page.press, set });
     if (check) await assertFits(page, VERDICT, `${check}, ${asked}: the verdict`);
-    await page.press(page.locator(".lesson-next"));
+    await next(page, page.press);
     return asked;
 }
 
@@ -210,7 +178,7 @@ async function playStage(page, { where, how, pass = false }) {
     const checked = new Set();
     for (let asked = 1; asked <= 25; asked++) {
         const now = await mode(page);
-        await answerRightly(page, how, checked.has(now) ? null : where);
+        await answerAndGoOn(page, how, checked.has(now) ? null : where);
         checked.add(now);
         const after = await mode(page);
         if (after === "celebrating") {
@@ -225,9 +193,7 @@ async function playStage(page, { where, how, pass = false }) {
 
 // The stages screen of the child with picture: each stage open, passed, or neither.
 async function stagesOf(page, picture) {
-    await page.press(page.locator("#lesson-open"));
-    await page.press(page.locator(`.lesson-picture[data-picture="${picture}"]`));
-    await page.locator(".lesson-stage").first().waitFor();
+    await chooseChild(page, picture, page.press);
     return page
         .locator(".lesson-stage")
         .evaluateAll((all) =>
@@ -237,14 +203,9 @@ async function stagesOf(page, picture) {
         );
 }
 
-async function beginStage(page, stage) {
-    await page.press(page.locator(`.lesson-stage[data-stage="${stage}"]`));
-    await page.waitForSelector(DIAL);
-}
-
-async function grownUps(page) {
-    await page.press(page.getByRole("menuitem", { name: "ヘルプ" }));
-    await page.press(page.getByRole("menuitem", { name: "おうちのひとへ" }));
+// The grown-ups' view, with a child in it, checked to fit.
+async function grownUpsChecked(page) {
+    await grownUps(page, page.press);
     await page.locator(".lesson-child").waitFor();
     // It scrolls; everything in it is large enough to press, and no wider than the screen.
     await assertFits(page, ".lesson-bar", "the grown-ups' view");
@@ -254,7 +215,7 @@ async function grownUps(page) {
 async function openEveryStage(page, picture) {
     await stagesOf(page, picture);
     await page.press(page.locator(".lesson-back"));
-    await grownUps(page);
+    await grownUpsChecked(page);
     for (let k = 1; k < STAGES; k++) await page.press(page.locator(".lesson-open-stage").first());
     assert.equal(await page.locator(".lesson-open-stage").count(), 0);
     await page.press(page.locator(".lesson-back"));
@@ -265,7 +226,7 @@ describe("the learning path at each size", { concurrency: 2 }, () => {
     test("a new child goes from stage 1 to stage 6 on a phone", TIMEOUT, async () => {
         const page = await openAt("phone");
         assert.deepEqual(await stagesOf(page, 4), ["open", "shut", "shut", "shut", "shut", "shut"]);
-        await beginStage(page, 1);
+        await beginStage(page, 1, page.press);
         for (let stage = 1; stage <= STAGES; stage++) {
             const asked = await playStage(page, {
                 where: `phone, stage ${stage}`,
@@ -281,7 +242,7 @@ describe("the learning path at each size", { concurrency: 2 }, () => {
                 await page.locator(".lesson-stage").first().waitFor();
                 assert.equal(await page.locator(".lesson-stage.passed").count(), STAGES);
                 await page.press(page.locator(".lesson-back"));
-                await grownUps(page);
+                await grownUpsChecked(page);
                 assert.equal(
                     await page.locator(".lesson-table td", { hasText: /^クリア$/ }).count(),
                     STAGES,
@@ -300,7 +261,7 @@ describe("the learning path at each size", { concurrency: 2 }, () => {
                     ),
                     `after stage ${stage}`,
                 );
-                await beginStage(page, stage + 1);
+                await beginStage(page, stage + 1, page.press);
             }
         }
         assert.deepEqual(page.errors, []);
@@ -320,7 +281,7 @@ describe("the learning path at each size", { concurrency: 2 }, () => {
                 await openEveryStage(page, 6);
                 for (let stage = 1; stage <= STAGES; stage++) {
                     assert.equal((await stagesOf(page, 6))[stage - 1], "open");
-                    await beginStage(page, stage);
+                    await beginStage(page, stage, page.press);
                     await playStage(page, {
                         where: `${size}, stage ${stage}`,
                         how: stage % 2 ? "drag" : "arrows",
