@@ -31,7 +31,7 @@ function time(work, repeat, warm = 5) {
 
 // The page's own core and dial module (web/core.js, web/dial.js, served unbundled under /src/) on
 // this canvas, the clock following the time so that the second hand shows. Answers a function
-// that paints the dial once, as the page does at every tick.
+// that paints the dial once, as the page does at every tick, a second on from the last.
 async function dialPainter() {
     const core = await import("/src/core.js");
     const dial = await import("/src/dial.js");
@@ -55,7 +55,15 @@ async function dialPainter() {
     const shot = dial.snapshot();
     if (!shot.drawn.some((primitive) => primitive.kind === "polyline"))
         throw new Error("the clock does not follow the time");
-    return () => dial.paint(shot);
+    // A second later, for a paint to alternate with: the dial skips a paint whose hands it
+    // already shows, so each paint is of a time moved on, as at every tick.
+    await new Promise((resolve) => setTimeout(resolve, 1100));
+    core.timerTick();
+    const later = dial.snapshot();
+    if (JSON.stringify(later.drawn) === JSON.stringify(shot.drawn))
+        throw new Error("the second hand did not move");
+    let turn = 0;
+    return () => dial.paint(turn++ % 2 ? later : shot);
 }
 
 window.paintBench = async (repeat) => {

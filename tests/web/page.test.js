@@ -132,6 +132,17 @@ test("the time now is followed with the second hand until stopped", TIMEOUT, asy
     await settled(page);
     assert.equal(await readout(page), "01:46");
     assert.equal((await readClock(page)).time, "1:46");
+    // A hundred paints of only what the moving hands covered leave the picture a whole paint
+    // gives: the window made narrower and wide again paints it whole, at the same moment.
+    const pixels = () => page.locator("canvas").evaluate((canvas) => canvas.toDataURL());
+    const followed = await pixels();
+    const size = page.viewportSize();
+    await page.setViewportSize({ width: size.width - 200, height: size.height });
+    await until(page, (w) => innerWidth === w, size.width - 200);
+    await page.setViewportSize(size);
+    await until(page, (w) => innerWidth === w, size.width);
+    await settled(page);
+    assert.ok((await pixels()) === followed, "the followed dial is as a whole paint draws it");
 
     await press(page, IDC_STOP); // やめる
     dial = await readClock(page);
