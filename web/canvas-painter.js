@@ -104,8 +104,9 @@ export function canvasPainter(ints) {
         }
     }
 
-    // One primitive carried out on a canvas's context.
-    function draw(target, primitive) {
+    // One primitive carried out on a canvas's context; the face copied only within areas
+    // ([x, y, width, height] on whole pixels inside the canvas) when they are given.
+    function draw(target, primitive, areas = null) {
         switch (primitive.kind) {
             case "rect":
                 target.fillStyle = primitive.colour;
@@ -151,7 +152,10 @@ export function canvasPainter(ints) {
                 drawNumerals(target, primitive);
                 break;
             case "copy face":
-                target.drawImage(faceCanvas, 0, 0);
+                if (areas === null) target.drawImage(faceCanvas, 0, 0);
+                else
+                    for (const [x, y, w, h] of areas)
+                        target.drawImage(faceCanvas, x, y, w, h, x, y, w, h);
                 break;
         }
     }

@@ -104,27 +104,20 @@ export function paint(shot) {
     const { width: w, height: h } = canvas;
     if (w === 0 || h === 0 || !primitives.some((p) => p.kind === "copy face")) return;
     const hands = primitives.filter((p) => p.kind === "polygon" || p.kind === "polyline");
-    const areas = shownHands === null ? [[0, 0, w, h]] : changedAreas(shownHands, hands);
+    const whole = shownHands === null;
+    const areas = (whole ? [[0, 0, w, h]] : changedAreas(shownHands, hands))
+        .map(([x, y, width, height]) => {
+            const [left, top] = [Math.max(0, x), Math.max(0, y)];
+            return [left, top, Math.min(w, x + width) - left, Math.min(h, y + height) - top];
+        })
+        .filter(([, , width, height]) => width > 0 && height > 0);
     shownHands = hands;
     if (areas.length === 0) return;
-    for (const primitive of primitives) painter.draw(back, primitive);
-    for (const [x, y, width, height] of areas) {
-        const [left, top] = [Math.max(0, x), Math.max(0, y)];
-        const right = Math.min(w, x + width);
-        const bottom = Math.min(h, y + height);
-        if (right > left && bottom > top)
-            context.drawImage(
-                backCanvas,
-                left,
-                top,
-                right - left,
-                bottom - top,
-                left,
-                top,
-                right - left,
-                bottom - top,
-            );
-    }
+    // The face is copied to the back canvas only where the front will take it from; the hands are
+    // drawn whole, so that each pixel there is as a whole paint makes it.
+    for (const primitive of primitives) painter.draw(back, primitive, whole ? null : areas);
+    for (const [x, y, width, height] of areas)
+        context.drawImage(backCanvas, x, y, width, height, x, y, width, height);
 }
 
 // The dial's centre and shorter side in its own (device) pixels, for a pointer at clientX/Y.
