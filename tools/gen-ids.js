@@ -1,8 +1,9 @@
 // Writes web/ids.js, the page's copy of the program's numbers, from the two files that the
 // resource compiler reads: res/resource.h (the ids of the menu, the controls and the clips) and
 // res/voice/clips.rc (each clip's number and file); and from res/voice/lesson/clips.h, the
-// learning path's clips, which only the page carries (each number with its file). The page, its
-// HTML (by name) and its tests take every id and clip from web/ids.js.
+// learning path's clips, which only the page carries (each number with its file); and the members
+// of the few enums of the core whose answers the page tells apart. The page, its HTML (by name)
+// and its tests take every id, clip and such answer from web/ids.js.
 // Writes web/lesson/lesson-ids.js, the learning path's numbers for its screens and tests: every
 // constant, enum and storage key of core/lesson/lesson.h, and the sizes of the arrays that
 // web/lesson_module.cpp hands to the page. tests/web/ids.test.js fails when either file differs
@@ -17,6 +18,13 @@ import { fileURLToPath } from "node:url";
 const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
 export const OUTPUT = path.join(ROOT, "web/ids.js");
 export const LESSON_OUTPUT = path.join(ROOT, "web/lesson/lesson-ids.js");
+// The enums of the core whose members the clock's page reads: each file and enum.
+const CORE_ENUMS = [
+    ["core/input/input.h", "DialPressResult"],
+    ["core/display/layout.h", "LayoutArrangement"],
+    ["core/page/page_rules.h", "HeldPress"],
+    ["core/page/page_rules.h", "QuizMark"],
+];
 
 // Every `#define NAME value` of the header, in order, a value that names another id resolved.
 export function parseDefines(header) {
@@ -66,10 +74,13 @@ export function generate() {
         readFileSync(path.join(ROOT, "res/voice/lesson/clips.h"), "utf8"),
     );
     for (const { name, clip } of lessonClips) ids.set(name, clip);
+    const answers = new Map();
+    for (const [file, name] of CORE_ENUMS)
+        parseEnum(readFileSync(path.join(ROOT, file), "utf8"), name, answers);
     const lines = [
         "// The program's ids and clips for the page. Made by tools/gen-ids.js from res/resource.h,",
-        "// res/voice/clips.rc and res/voice/lesson/clips.h: change those and run it again, never this",
-        "// file.",
+        "// res/voice/clips.rc, res/voice/lesson/clips.h and a few enums of core/: change those and run",
+        "// it again, never this file.",
         "",
         ...[...ids].map(([name, value]) => `export const ${name} = ${value};`),
         "",
@@ -77,6 +88,9 @@ export function generate() {
         "export const ID_BY_NAME = new Map([",
         ...[...ids].map(([name, value]) => `    ["${name}", ${value}],`),
         "]);",
+        "",
+        `// What the core answers that the page tells apart (${CORE_ENUMS.map(([, name]) => name).join(", ")}).`,
+        ...[...answers].map(([name, value]) => `export const ${name} = ${value};`),
         "",
         "// Each clip's file under voice/, without its extension.",
         "export const CLIP_FILES = new Map([",
@@ -146,19 +160,30 @@ export function parseCppConstants(source, known = new Map()) {
         const [, defined, quoted, constant, expression, members] = match;
         if (defined) known.set(defined, JSON.parse(quoted));
         else if (constant) known.set(constant, evaluate(expression, known));
-        else {
-            let next = 0;
-            for (const member of members.split(",").map((part) => part.trim())) {
-                if (!member) continue;
-                const [name, given] = member.split("=").map((part) => part.trim());
-                if (!/^[A-Z][A-Z0-9_]*$/.test(name))
-                    throw new Error(`not an enum member: ${member}`);
-                const value = given === undefined ? next : evaluate(given, known);
-                known.set(name, value);
-                next = value + 1;
-            }
-        }
+        else addMembers(members, known);
     }
+    return known;
+}
+
+// An enum's members, counted from 0 or from a value given, into known.
+function addMembers(members, known) {
+    let next = 0;
+    for (const member of members.split(",").map((part) => part.trim())) {
+        if (!member) continue;
+        const [name, given] = member.split("=").map((part) => part.trim());
+        if (!/^[A-Z][A-Z0-9_]*$/.test(name)) throw new Error(`not an enum member: ${member}`);
+        const value = given === undefined ? next : evaluate(given, known);
+        known.set(name, value);
+        next = value + 1;
+    }
+}
+
+// The members of the enum called name in a C++ source, into known.
+export function parseEnum(source, name, known = new Map()) {
+    const code = source.replace(/\/\/.*$/gm, "");
+    const match = code.match(new RegExp(`\\benum\\s+${name}\\s*\\{([^}]*)\\}`));
+    if (!match) throw new Error(`no enum ${name}`);
+    addMembers(match[1], known);
     return known;
 }
 

@@ -4,26 +4,14 @@
 // describes them.
 import { loadCore } from "./loader.js";
 
-// What a press on the dial led to (DialPressResult).
-export const DIAL_PRESS_IGNORED = 0;
-export const DIAL_PRESS_SPOKEN = 1;
-export const DIAL_PRESS_DRAG = 2;
-
-// Arrangements of the layout (LayoutArrangement).
-export const LAYOUT_NORMAL = 0;
-export const LAYOUT_TALKING = 1;
-export const LAYOUT_PORTRAIT = 2;
-export const LAYOUT_WIDE = 3;
-
-// What becomes of a press while a clip holds the program (HeldPress).
-export const HELD_PRESS_DROPPED = 0;
-export const HELD_PRESS_WAITS = 1;
-export const HELD_PRESS_CUTS_IN = 2;
-
-// The marks of the quiz's cues (QuizMark).
-export const QUIZ_MARK_NONE = 0;
-export const QUIZ_MARK_RIGHT = 1;
-export const QUIZ_MARK_WRONG = 2;
+// What the core answers that the page tells apart, by name (made from the core's enums).
+export {
+    DIAL_PRESS_DRAG,
+    HELD_PRESS_CUTS_IN,
+    HELD_PRESS_DROPPED,
+    HELD_PRESS_WAITS,
+    QUIZ_MARK_RIGHT,
+} from "./ids.js";
 
 let core = null;
 let drawing = {};

@@ -1,6 +1,6 @@
 // The program's ids and clips for the page. Made by tools/gen-ids.js from res/resource.h,
-// res/voice/clips.rc and res/voice/lesson/clips.h: change those and run it again, never this
-// file.
+// res/voice/clips.rc, res/voice/lesson/clips.h and a few enums of core/: change those and run
+// it again, never this file.
 
 export const IDM_ABOUT = 200;
 export const IDM_QUIT = 500;
@@ -138,6 +138,21 @@ export const ID_BY_NAME = new Map([
     ["LESSON_CLIP_STAGE_CLEAR", 910],
     ["LESSON_CLIP_LESSON", 911],
 ]);
+
+// What the core answers that the page tells apart (DialPressResult, LayoutArrangement, HeldPress, QuizMark).
+export const DIAL_PRESS_IGNORED = 0;
+export const DIAL_PRESS_SPOKEN = 1;
+export const DIAL_PRESS_DRAG = 2;
+export const LAYOUT_NORMAL = 0;
+export const LAYOUT_TALKING = 1;
+export const LAYOUT_PORTRAIT = 2;
+export const LAYOUT_WIDE = 3;
+export const HELD_PRESS_DROPPED = 0;
+export const HELD_PRESS_WAITS = 1;
+export const HELD_PRESS_CUTS_IN = 2;
+export const QUIZ_MARK_NONE = 0;
+export const QUIZ_MARK_RIGHT = 1;
+export const QUIZ_MARK_WRONG = 2;
 
 // Each clip's file under voice/, without its extension.
 export const CLIP_FILES = new Map([

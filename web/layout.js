@@ -12,7 +12,19 @@ import {
     IDC_PANEL_FIRST,
     IDC_PANEL_LAST,
     IDC_READOUT,
+    LAYOUT_NORMAL,
+    LAYOUT_PORTRAIT,
+    LAYOUT_TALKING,
+    LAYOUT_WIDE,
 } from "./ids.js";
+
+// Each arrangement's name, for the style sheet (data-arrangement).
+const ARRANGEMENTS = new Map([
+    [LAYOUT_NORMAL, "normal"],
+    [LAYOUT_TALKING, "talking"],
+    [LAYOUT_PORTRAIT, "portrait"],
+    [LAYOUT_WIDE, "wide"],
+]);
 
 // The group boxes and the first button inside each.
 const GROUPS = [
@@ -92,8 +104,7 @@ export function relayout() {
     const H = Math.max(0, document.documentElement.clientHeight - client.offsetTop);
     const layout = core.layout(W, H);
     client.style.height = `${layout.height}px`;
-    client.dataset.arrangement =
-        ["normal", "talking", "portrait", "wide"][layout.arrangement] ?? "";
+    client.dataset.arrangement = ARRANGEMENTS.get(layout.arrangement) ?? "";
     for (const [id, at] of layout.places) {
         const element = controls.get(id);
         if (element) place(element, at);
