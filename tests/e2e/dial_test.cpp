@@ -117,6 +117,22 @@ DialPicture CaptureDial() {
     return picture;
 }
 
+// The dial is drawn whole: mostly white ground, black ticks and numerals, both hands.
+void CheckDialDrawn() {
+    DialPicture dial = CaptureDial();
+    int white = 0, black = 0, red = 0, blue = 0;
+    for (COLORREF p : dial.pixels) {
+        white += p == WHITE;
+        black += p == BLACK;
+        red += p == RED;
+        blue += p == BLUE;
+    }
+    CHECK(white > static_cast<int>(dial.pixels.size()) / 2);
+    CHECK(black > 100);
+    CHECK(red > 50);
+    CHECK(blue > 50);
+}
+
 POINT Pt(int x, int y) {
     POINT p = {x, y};
     return p;
@@ -462,18 +478,7 @@ TEST_CASE("a saved placement equal to the created window's rectangle still gets 
         }
 
         // The face is there: white ground, black ticks, and both hands at twelve.
-        DialPicture dial = CaptureDial();
-        int white = 0, black = 0, red = 0, blue = 0;
-        for (COLORREF p : dial.pixels) {
-            white += p == WHITE;
-            black += p == BLACK;
-            red += p == RED;
-            blue += p == BLUE;
-        }
-        CHECK(white > static_cast<int>(dial.pixels.size()) / 2);
-        CHECK(black > 100);
-        CHECK(red > 50);
-        CHECK(blue > 50);
+        CheckDialDrawn();
         CHECK(CloseMainWindow() == 0);
     }
 }
@@ -518,18 +523,7 @@ TEST_CASE("a stored placement that would not show the clock or reach its caption
         CHECK(clientTop.y > placed.top);
 
         // The dial is drawn: white ground, black ticks, both hands.
-        DialPicture dial = CaptureDial();
-        int white = 0, black = 0, red = 0, blue = 0;
-        for (COLORREF p : dial.pixels) {
-            white += p == WHITE;
-            black += p == BLACK;
-            red += p == RED;
-            blue += p == BLUE;
-        }
-        CHECK(white > static_cast<int>(dial.pixels.size()) / 2);
-        CHECK(black > 100);
-        CHECK(red > 50);
-        CHECK(blue > 50);
+        CheckDialDrawn();
 
         CHECK(CloseMainWindow() == 0);
         CHECK(SavedPlacement() ==
